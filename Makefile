@@ -1,0 +1,46 @@
+# The whole set-up: `make run` starts the editor on the sample area,
+# `make test` builds everything and runs every test.
+BUILD ?= build
+BUILD_TYPE ?= Release
+JOBS ?= $(shell nproc)
+SAMPLE = examples/sample.are
+
+.PHONY: all deps configure build run test bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/src/app/bramblegate ]; then \
+		$(BUILD)/src/app/bramblegate $(SAMPLE); \
+	else \
+		$(BUILD)/src/cli/bramblegate-cli info --dialect ROM24 $(SAMPLE); \
+	fi
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/bench/bramblegate-bench
+
+# Runs the area-file fuzzer for FUZZ_SECONDS (clang, libFuzzer, ASan, UBSan).
+FUZZ_SECONDS ?= 300
+fuzz:
+	@scripts/install-deps.sh clang libclang-rt-dev
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DBRG_FUZZ=ON -DBRG_GUI=OFF -DBRG_TESTS=OFF >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_open_area
+	mkdir -p build-fuzz/corpus
+	build-fuzz/fuzz/fuzz_open_area build-fuzz/corpus examples fuzz/seeds \
+		-max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 -rss_limit_mb=4096
+
+clean:
+	rm -rf $(BUILD) build-fuzz

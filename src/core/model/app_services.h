@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/model/area_format.h"
+
+namespace brg {
+
+class TLibrary;
+class UserInteraction;
+class Clipboard;
+
+// What a document needs from the application. The application owns these
+// settings for the whole run; a document asks each time, so a change of
+// dialect takes effect for the next read, write or edit.
+class AppServices {
+ public:
+  virtual ~AppServices() = default;
+  virtual AreaFormat file_format() const = 0;
+  virtual bool mobprogs_enabled() const = 0;
+  virtual TLibrary& library() = 0;  // flag and type database of file_format()
+  virtual UserInteraction& ui() = 0;
+  virtual Clipboard& clipboard() = 0;
+};
+
+}  // namespace brg

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/app_services.h"
+#include "core/model/help.h"
+#include "core/model/mobile.h"
+#include "core/model/object.h"
+#include "core/model/record_list.h"
+#include "core/model/reset.h"
+#include "core/model/room.h"
+#include "core/ui/document_observer.h"
+
+namespace brg {
+
+// The #AREADATA block.
+struct TAreaData {
+  int has_weather = 0;
+  int min_temp = 40;
+  int max_temp = 80;
+  int min_precip = 0;
+  int max_precip = 100;
+  int min_wind = 0;
+  int max_wind = 50;
+  int min_magic = 50;
+  int max_magic = 50;
+  int max_change = 5;
+  std::string repop;
+  int flags = 0;
+  int timezone = 0;
+};
+
+// Room flag that marks a room without exits; set by link_exits().
+inline constexpr uint32_t kRoomNoExits = 4;
+
+// One open area file: header, load progress, next-vnum hints, defaults for
+// new records and the seven collections. Every record points back here.
+class TAreaDocument {
+ public:
+  explicit TAreaDocument(AppServices& app);
+  TAreaDocument(const TAreaDocument&) = delete;
+  TAreaDocument& operator=(const TAreaDocument&) = delete;
+  ~TAreaDocument();
+
+  // --- Opening and saving (io/read, io/write) ---------------------------
+  // Reads the file at path(), or sets up a new area when there is none.
+  bool Open();
+  bool Open(const std::string& file_path);
+  // Writes the area in the application's current dialect.
+  bool Commit(bool force = false);
+
+  // --- File document ------------------------------------------------------
+  const std::string& path() const { return path_; }
+  void set_path(std::string file_path) { path_ = std::move(file_path); }
+  // The file name without folders, or "Untitled" for a new area.
+  std::string title() const;
+  bool is_dirty() const { return dirty_; }
+  void set_dirty(bool dirty = true) { dirty_ = dirty; }
+
+  // --- Application settings, asked each time ------------------------------
+  AppServices& app() const { return *app_; }
+  AreaFormat format() const { return app_->file_format(); }
+
+  // --- Views ----------------------------------------------------------------
+  void attach(DocumentObserver* observer);
+  void detach(DocumentObserver* observer);
+  void notify(int event, int collection, int position, const TMercObj* removed = nullptr);
+  void notify_revert();
+
+  // --- Lookups by vnum (first in list order, 16-bit comparison) -----------
+  TRoom* find_room(int32_t vnum) const { return rooms.find(vnum); }
+  TObject* find_object(int32_t vnum) const { return objects.find(vnum); }
+  TMobile* find_mobile(int32_t vnum) const { return mobiles.find(vnum); }
+
+  // --- Whole-area operations ----------------------------------------------
+  // Links exits to their destination rooms once a load is complete.
+  void link_exits();
+  // Renumbers rooms, mobiles and objects from a first vnum, following every
+  // reference inside the area.
+  void renumber(int first_vnum);
+
+  // Keeps a removed record alive until the document is destroyed, since
+  // exits and notifications may still refer to it.
+  void retire(std::unique_ptr<TMercObj> record);
+
+  // --- Header ---------------------------------------------------------------
+  std::string name;
+  int16_t recall = -1;
+  TAreaData area_data;
+  int areadata_end = 0;
+  std::string short_name;
+  int is_open = 0;
+
+  // Load progress, shown in a load report.
+  std::string section_name;
+  std::string last_success;
+
+  // Next-vnum hints and defaults for new records.
+  int16_t next_mob_vnum = -1;
+  uint32_t new_mob_act = 64;
+  uint32_t new_mob_affect = 0;
+  int16_t next_obj_vnum = -1;
+  int16_t next_room_vnum = -1;
+  int32_t new_room_sector = 1;
+  uint32_t new_room_flags = 0;
+
+  // --- Collections ------------------------------------------------------------
+  VnumRecordList<TMobile> mobiles;
+  VnumRecordList<TObject> objects;
+  VnumRecordList<TRoom> rooms;
+  RecordList<THelpData> helps;
+  RecordList<TShopData> shops;
+  RecordList<TReset> resets;            // every reset in file order; owns the 'M' groups too
+  RecordRefList<TMobReset> mob_resets;  // the 'M' resets of `resets`, in order
+
+ private:
+  AppServices* app_;
+  std::string path_;
+  bool dirty_ = false;
+  std::vector<DocumentObserver*> observers_;
+  std::vector<std::unique_ptr<TMercObj>> retired_;
+};
+
+}  // namespace brg

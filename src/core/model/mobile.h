@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/model/merc_obj.h"
+#include "core/model/mobprog.h"
+
+namespace brg {
+
+class TShopData;
+
+// Affect flag bits that describe() shows.
+enum MobileAffectFlag : uint32_t {
+  kAffInvisible = 2,
+  kAffDetectGood = 128,  // shown as (White Aura)
+  kAffFaerieFire = 256,  // shown as (Pink Aura)
+  kAffHide = 65536,
+  kAffPassDoor = 1048576,  // shown as (Translucent)
+};
+
+inline constexpr uint32_t kDefaultForm = 2101377;
+inline constexpr uint32_t kDefaultParts = 63;
+
+class TMobile : public TVNumObj {
+ public:
+  explicit TMobile(TAreaDocument* owner = nullptr) : TVNumObj(owner) {}
+  // Copies everything but the shop link; MOBprograms are copied.
+  TMobile(const TMobile& other);
+  TMobile& operator=(const TMobile& other);
+
+  // Compares what an edit can change; vnum, shop and MOBprograms do not count.
+  bool operator==(const TMobile& other) const;
+
+  std::string describe() const override;
+  void append_texts(std::string& out) const;
+
+  std::string spec_fun;
+  std::string spec_comment;
+  TShopData* shop = nullptr;
+  std::string name;
+  std::string short_descr;
+  std::string long_descr;
+  std::string look_descr;
+  int16_t sex = 1;
+  int16_t level = 0;
+  uint32_t act_flags = 0;
+  uint32_t affect_flags = 0;
+  int16_t alignment = 0;
+  int32_t hitroll = 0;
+  int32_t armor = 0;
+  int32_t hit_number = 0, hit_size = 0, hit_bonus = 0;
+  int32_t dam_number = 0, dam_size = 0, dam_bonus = 0;
+  int32_t gold = 0;
+  std::vector<TMobProgData> mobprogs;
+  int16_t mana_number = 0, mana_size = 0, mana_bonus = 0;
+  int16_t ac_pierce = 0, ac_bash = 0, ac_slash = 0, ac_exotic = 0;
+  int16_t dam_type = 0;
+  uint32_t off_flags = 0, imm_flags = 0, res_flags = 0, vuln_flags = 0;
+  int16_t start_pos = 0, default_pos = 0;
+  int16_t race = 0;
+  uint32_t form = kDefaultForm;
+  uint32_t parts = kDefaultParts;
+  int16_t size = 2;
+  std::string material;
+  int16_t group = 0;
+  std::string dam_type_name = "pound";
+  std::string race_name;
+
+ private:
+  void copy_fields(const TMobile& other);
+};
+
+}  // namespace brg

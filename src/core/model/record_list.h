@@ -1,0 +1,150 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace brg {
+
+// An owning list of records in list order.
+template <class T>
+class RecordList {
+ public:
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+
+  // The record at a position, or nullptr when out of range.
+  T* at(long position) const {
+    return position >= 0 && size_t(position) < items_.size() ? items_[position].get() : nullptr;
+  }
+  T& operator[](size_t position) const { return *items_[position]; }
+  T& back() const { return *items_.back(); }
+
+  // Position of this very record (identity, not contents), or -1.
+  long position_of(const T* record) const {
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (items_[i].get() == record) return long(i);
+    return -1;
+  }
+
+  T& append(std::unique_ptr<T> record) {
+    items_.push_back(std::move(record));
+    return *items_.back();
+  }
+  T& insert(size_t position, std::unique_ptr<T> record) {
+    auto it = items_.insert(items_.begin() + long(position), std::move(record));
+    return **it;
+  }
+  std::unique_ptr<T> remove_at(size_t position) {
+    std::unique_ptr<T> out = std::move(items_[position]);
+    items_.erase(items_.begin() + long(position));
+    return out;
+  }
+  // Swaps the record at a position for another; returns the old one.
+  std::unique_ptr<T> replace_at(size_t position, std::unique_ptr<T> record) {
+    std::swap(items_[position], record);
+    return record;
+  }
+  void clear() { items_.clear(); }
+  void reserve(size_t n) { items_.reserve(n); }
+
+  class iterator {
+   public:
+    using base = typename std::vector<std::unique_ptr<T>>::const_iterator;
+    explicit iterator(base it) : it_(it) {}
+    T& operator*() const { return **it_; }
+    T* operator->() const { return it_->get(); }
+    iterator& operator++() { ++it_; return *this; }
+    bool operator==(const iterator& o) const { return it_ == o.it_; }
+    bool operator!=(const iterator& o) const { return it_ != o.it_; }
+   private:
+    base it_;
+  };
+  iterator begin() const { return iterator(items_.begin()); }
+  iterator end() const { return iterator(items_.end()); }
+
+ protected:
+  std::vector<std::unique_ptr<T>> items_;
+};
+
+// A record list with an index by 16-bit vnum. The index answers as a scan in
+// list order would: the first record with the vnum. It follows appends at
+// once; anything that removes records or changes vnums in place must call
+// vnums_changed(), and the index is rebuilt on the next lookup.
+template <class T>
+class VnumRecordList : public RecordList<T> {
+ public:
+  T* find(int32_t vnum) const {
+    if (!index_valid_) rebuild();
+    int32_t position = index_[uint16_t(vnum)];
+    return position < 0 ? nullptr : this->items_[position].get();
+  }
+
+  T& append(std::unique_ptr<T> record) {
+    T& added = RecordList<T>::append(std::move(record));
+    if (index_valid_) {
+      int32_t& slot = index_[uint16_t(added.vnum)];
+      if (slot < 0) slot = int32_t(this->items_.size() - 1);
+    }
+    return added;
+  }
+  T& insert(size_t position, std::unique_ptr<T> record) {
+    vnums_changed();
+    return RecordList<T>::insert(position, std::move(record));
+  }
+  std::unique_ptr<T> remove_at(size_t position) {
+    vnums_changed();
+    return RecordList<T>::remove_at(position);
+  }
+  std::unique_ptr<T> replace_at(size_t position, std::unique_ptr<T> record) {
+    vnums_changed();
+    return RecordList<T>::replace_at(position, std::move(record));
+  }
+  void clear() {
+    vnums_changed();
+    RecordList<T>::clear();
+  }
+  void vnums_changed() { index_valid_ = false; }
+
+ private:
+  void rebuild() const {
+    index_.assign(65536, -1);
+    for (size_t i = this->items_.size(); i-- > 0;) index_[uint16_t(this->items_[i]->vnum)] = int32_t(i);
+    index_valid_ = true;
+  }
+
+  mutable std::vector<int32_t> index_;
+  mutable bool index_valid_ = false;
+};
+
+// A list of records owned elsewhere, in list order.
+template <class T>
+class RecordRefList {
+ public:
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  T* at(long position) const {
+    return position >= 0 && size_t(position) < items_.size() ? items_[position] : nullptr;
+  }
+  T& operator[](size_t position) const { return *items_[position]; }
+  long position_of(const T* record) const {
+    auto it = std::find(items_.begin(), items_.end(), record);
+    return it == items_.end() ? -1 : long(it - items_.begin());
+  }
+  void append(T* record) { items_.push_back(record); }
+  T* remove_at(size_t position) {
+    T* out = items_[position];
+    items_.erase(items_.begin() + long(position));
+    return out;
+  }
+  void clear() { items_.clear(); }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+
+ private:
+  std::vector<T*> items_;
+};
+
+}  // namespace brg

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace brg {
+
+// ASCII-only case folding: area files are byte streams, not locale text.
+inline char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+inline char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool iequals(std::string_view a, std::string_view b);
+bool istarts_with(std::string_view text, std::string_view prefix);
+
+// printf-style formatting into a std::string.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Cuts a number to the 16-bit field it is stored in.
+inline int16_t cut16(int32_t value) { return static_cast<int16_t>(static_cast<uint16_t>(value)); }
+
+// Strips trailing bytes 0..32 (blanks, line ends, control bytes).
+void trim_trailing_blanks(std::string& text);
+
+}  // namespace brg

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace brg {
+
+enum class MessageIcon { Stop, Information, Question, Warning };
+enum class Answer { Yes, No, Cancel };
+
+// The only way the core talks to the user. The desktop program answers with
+// message boxes, the command-line tool with its answer policy, tests with a
+// script.
+class UserInteraction {
+ public:
+  virtual ~UserInteraction() = default;
+
+  // Yes/No question (question icon unless stated otherwise).
+  virtual bool ask_yes_no(const std::string& caption, const std::string& text) = 0;
+  virtual Answer ask_yes_no_cancel(const std::string& caption, const std::string& text) = 0;
+
+  // A message with an OK button.
+  virtual void message(const std::string& caption, const std::string& text, MessageIcon icon) = 0;
+
+  // One line of input; nullopt when the user cancels.
+  virtual std::optional<std::string> input_line(const std::string& caption, const std::string& prompt,
+                                                const std::string& initial, int max_length) = 0;
+
+  void inform(const std::string& caption, const std::string& text) {
+    message(caption, text, MessageIcon::Information);
+  }
+  void error(const std::string& caption, const std::string& text) {
+    message(caption, text, MessageIcon::Stop);
+  }
+};
+
+// Where Copy puts a record's text.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void set_text(const std::string& text) = 0;
+};
+
+// Message captions used across the program.
+inline constexpr const char* kCaptionApp = "BRAMBLEGATE";
+inline constexpr const char* kCaptionBRG = "B.R.G.";
+inline constexpr const char* kCaptionBRGNoDot = "B.R.G";
+inline constexpr const char* kCaptionShort = "BRG";
+inline constexpr const char* kCaptionUnhandled = "Unhandled Exception";
+
+}  // namespace brg
