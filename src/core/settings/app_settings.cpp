@@ -1,0 +1,65 @@
+#include "core/settings/app_settings.h"
+
+#include "core/flagdb/type_library.h"
+#include "core/model/text_util.h"
+
+namespace brg {
+namespace {
+
+std::string in_folder(const std::string& folder, const char* file_name) {
+  if (folder.empty()) return file_name;
+  return folder.back() == '/' ? folder + file_name : folder + "/" + file_name;
+}
+
+// The mobile dialog's field holds at most this many characters.
+constexpr size_t kSpecFunMaxLength = 63;
+
+}  // namespace
+
+AppSettings::AppSettings(UserInteraction& ui, Clipboard& clipboard, std::string folder)
+    : ui_(&ui),
+      clipboard_(&clipboard),
+      profile_(in_folder(folder, kProfileFileName)),
+      private_(in_folder(folder, kPrivateFileName)) {
+  x_font_ = profile_.read_int(kProfileSection, "xFont", 0);
+  y_font_ = profile_.read_int(kProfileSection, "yFont", 0);
+  set_file_format(format_from_mode(profile_.read_int(kProfileSection, "Mode", 0)));
+  mobprogs_ = profile_.read_int(kProfileSection, "MOBprogs", 1) != 0;
+}
+
+AppSettings::~AppSettings() = default;
+
+void AppSettings::set_file_format(AreaFormat format) {
+  if (library_) library_->Save();
+  format_ = format_from_mode(static_cast<int>(format));
+  library_.reset();
+  library_ = std::make_unique<TObjTypeLibrary>(dialect(format_).short_name, format_, private_);
+}
+
+void AppSettings::store_font(int x_font, int y_font) {
+  // The font in use stays the one read at start-up; the new sizes take
+  // effect at the next start.
+  profile_.write_int(kProfileSection, "xFont", x_font);
+  profile_.write_int(kProfileSection, "yFont", y_font);
+  profile_.flush();
+}
+
+std::vector<std::string> AppSettings::extra_spec_funs() const {
+  std::vector<std::string> names;
+  for (int i = 0; i < kSpecFunSlots; ++i) {
+    std::string name = profile_.read_string(kProfileSection, format("specfun%d", i), "");
+    if (name.empty()) continue;
+    if (name.size() > kSpecFunMaxLength) name.resize(kSpecFunMaxLength);
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+void AppSettings::save() {
+  library_->Save();
+  profile_.write_int(kProfileSection, "Mode", static_cast<int>(format_));
+  profile_.write_int(kProfileSection, "MOBprogs", mobprogs_ ? 1 : 0);
+  profile_.flush();
+}
+
+}  // namespace brg

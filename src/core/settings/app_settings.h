@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/app_services.h"
+#include "core/settings/ini_file.h"
+
+namespace brg {
+
+class TLibrary;
+
+// Profile file holding the section "BRAMBLEGATE", and the private file of
+// the flag database, both in config_dir().
+inline constexpr const char* kProfileFileName = "bramblegate.ini";
+inline constexpr const char* kPrivateFileName = "brg.ini";
+inline constexpr const char* kProfileSection = "BRAMBLEGATE";
+inline constexpr int kSpecFunSlots = 64;
+
+// The application's settings and its flag database, shared by the editor,
+// the command-line tool and the tests. The user interaction and the
+// clipboard are supplied by whoever runs the core.
+class AppSettings : public AppServices {
+ public:
+  // Reads Mode, MOBprogs, xFont and yFont from the profile and loads the
+  // database of the current file format.
+  AppSettings(UserInteraction& ui, Clipboard& clipboard, std::string folder = config_dir());
+  ~AppSettings() override;
+
+  AreaFormat file_format() const override { return format_; }
+  bool mobprogs_enabled() const override { return mobprogs_; }
+  TLibrary& library() override { return *library_; }
+  UserInteraction& ui() override { return *ui_; }
+  Clipboard& clipboard() override { return *clipboard_; }
+
+  // Writes back the old database's changes, then loads the new one.
+  void set_file_format(AreaFormat format);
+  void set_mobprogs_enabled(bool on) { mobprogs_ = on; }
+
+  // Font sizes of the fixed font as read at start-up (0 = system choice).
+  int x_font() const { return x_font_; }
+  int y_font() const { return y_font_; }
+  void store_font(int x_font, int y_font);
+
+  // Extra special-function names offered by the mobile dialog.
+  std::vector<std::string> extra_spec_funs() const;
+
+  // At exit: the database's changes, Mode and MOBprogs.
+  void save();
+
+  IniFile& profile() { return profile_; }
+  IniFile& private_file() { return private_; }
+
+ private:
+  UserInteraction* ui_;
+  Clipboard* clipboard_;
+  IniFile profile_;
+  IniFile private_;
+  AreaFormat format_ = AreaFormat::Merc2;
+  bool mobprogs_ = true;
+  int x_font_ = 0;
+  int y_font_ = 0;
+  std::unique_ptr<TLibrary> library_;
+};
+
+}  // namespace brg
