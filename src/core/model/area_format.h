@@ -37,6 +37,8 @@ struct Dialect {
   bool reset_arg4;           // 'M' and 'P' resets carry a fourth argument
   bool recall_section;       // #RECALL is written
   const char* flag16384_tag; // object describe tag of extra bit 16384, or null
+  bool two_lock_codes;       // the server knows only lock codes 1 (door) and 2 (pick-proof)
+  bool room_source;          // saving writes the rooms as C source, nothing else
 };
 
 const Dialect& dialect(AreaFormat format);

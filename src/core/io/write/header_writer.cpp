@@ -1,0 +1,94 @@
+#include <iterator>
+
+#include "core/io/write/output.h"
+#include "core/io/write/section_writers.h"
+#include "core/model/area_document.h"
+
+namespace brg {
+namespace {
+
+void write_areadata(std::string& out, const TAreaDocument& doc) {
+  const TAreaData& data = doc.area_data;
+  out += "#AREADATA\r\n";
+  out += "Name ";
+  put_string(out, doc.name);
+  if (!data.repop.empty()) {
+    out += "Repop\t";
+    put_string(out, data.repop);
+  }
+  if (doc.recall != -1) {
+    out += "Recall\t";
+    put_number(out, doc.recall);
+    out += kEol;
+  }
+  if (data.has_weather) {
+    out += "Weather\t";
+    const int values[] = {data.min_temp, data.max_temp,  data.min_precip, data.max_precip, data.min_wind,
+                          data.max_wind, data.min_magic, data.max_magic,  data.max_change};
+    for (size_t i = 0; i < std::size(values); ++i) {
+      if (i) out += ' ';
+      put_number(out, values[i]);
+    }
+    out += kEol;
+  }
+  out += "Timezone\t";
+  put_number(out, data.timezone);
+  out += kEol;
+  out += "Flags\t";
+  put_number(out, data.flags);
+  out += kEol;
+  out += "End\r\n\r\n";
+}
+
+// The vnum range of the ROM 2.4 header: the hundreds around the first and
+// the last room of the list.
+void write_rom24_area(std::string& out, const TAreaDocument& doc) {
+  out += "#AREA\r\n";
+  put_string(out, file_name_of(doc.path()));
+  put_string(out, doc.short_name);
+  put_string(out, doc.name);
+  int low = 0, high = 0;
+  if (!doc.rooms.empty()) {
+    low = doc.rooms[0].vnum / 100 * 100;
+    high = doc.rooms.back().vnum / 100 * 100 + 99;
+  }
+  put_number(out, low);
+  out += ' ';
+  put_number(out, high);
+  out += "\r\n\r\n";
+}
+
+}  // namespace
+
+void write_header(WriteContext& ctx) {
+  if (ctx.doc.areadata_end) {
+    write_areadata(ctx.out, ctx.doc);
+  } else if (dialect(ctx.format).rom24_layout) {
+    write_rom24_area(ctx.out, ctx.doc);
+  } else {
+    ctx.out += "#AREA\t";
+    ctx.out += ctx.doc.name;
+    ctx.out += "~\r\n\r\n\r\n";
+  }
+}
+
+void write_helps_section(WriteContext& ctx) {
+  std::string& out = ctx.out;
+  out += "#HELPS\r\n";
+  for (const THelpData& help : ctx.doc.helps) {
+    put_number(out, help.help_level);
+    out += ' ';
+    put_string(out, help.keywords);
+    out += help.help_text;
+    out += "~\r\n\r\n";
+  }
+  out += "0 $~\r\n\r\n\r\n";
+}
+
+void write_recall_section(WriteContext& ctx) {
+  ctx.out += "#RECALL\r\n";
+  put_number(ctx.out, ctx.doc.recall);
+  ctx.out += kEol;
+}
+
+}  // namespace brg

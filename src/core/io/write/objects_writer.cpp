@@ -1,0 +1,207 @@
+#include <charconv>
+
+#include "core/flagdb/type_library.h"
+#include "core/io/read/text_reader.h"
+#include "core/io/write/output.h"
+#include "core/io/write/section_writers.h"
+#include "core/model/area_document.h"
+
+namespace brg {
+namespace {
+
+constexpr int kMercValueCount = 4;
+constexpr const char* kDrinkWord = "drink";
+constexpr int kDrinkFlagsValue = 3;
+
+// A text that is nothing but an optional '-' and digits.
+bool parse_plain_decimal(std::string_view text, int32_t& number) {
+  if (text.empty()) return false;
+  auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// Optional blanks and sign, then digits up to the first other character;
+// no digits give 0.
+int32_t leading_decimal(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && is_blank(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint32_t value = 0;
+  for (; i < text.size() && is_digit(static_cast<unsigned char>(text[i])); ++i) value = value * 10 + uint32_t(text[i] - '0');
+  return static_cast<int32_t>(negative ? 0u - value : value);
+}
+
+void put_common_texts(std::string& out, const TObject& object) {
+  out += '#';
+  put_number(out, object.vnum);
+  out += kEol;
+  put_string(out, object.name);
+  put_string(out, object.short_descr);
+  put_string(out, object.long_descr);
+}
+
+void put_applies(std::string& out, const TObject& object) {
+  for (const TAffect& apply : object.applies) {
+    out += "A\r\n";
+    put_number(out, apply.location);
+    out += ' ';
+    put_number(out, apply.modifier);
+    out += kEol;
+  }
+}
+
+void put_extra_descrs(std::string& out, const TObject& object) {
+  for (const TExtraDescr& extra : object.extra_descrs) {
+    out += "E\r\n";
+    put_string(out, extra.keyword);
+    put_string(out, extra.description);
+  }
+}
+
+// A value of the Merc family as the numeric dialects want it.
+void put_merc_family_value(WriteContext& ctx, const TObject& object, int index) {
+  const std::string& text = object.values[index];
+  switch (ctx.library.ValueKind(object.type_name, index)) {
+    case kValueFlag:
+      put_decimal_flags(ctx.out, flags_from_text(text));
+      return;
+    case kValueList: {
+      const std::string meaning = ctx.library.ValueMeaning(object.type_name, index);
+      if (dialect(ctx.format).envy && meaning == "spell") {
+        ctx.out += text;
+        return;
+      }
+      // The reader keeps a number the list has no word for as it is; only a
+      // word the list does not hold becomes 0.
+      int32_t number = 0;
+      if (!ctx.library.ListValue(meaning, text, number) && !parse_plain_decimal(text, number)) number = 0;
+      put_number(ctx.out, number);
+      return;
+    }
+    default:
+      put_number(ctx.out, leading_decimal(text));
+      return;
+  }
+}
+
+// The ROM 2.4 item type word; a type read in another dialect that the
+// database had no name for gets the word of its number.
+std::string rom24_type_word(const TObject& object) {
+  if (!object.type_name.empty()) return object.type_name;
+  if (const char* word = rom24_item_type_word(object.item_type)) return word;
+  return std::to_string(object.item_type);
+}
+
+void put_rom24_value(WriteContext& ctx, const std::string& type_word, const TObject& object, int index) {
+  const std::string& text = object.values[index];
+  const int kind = ctx.library.ValueKind(type_word, index);
+  if (type_word == kDrinkWord && index == kDrinkFlagsValue) {
+    // The server reads this one with its number reader: letters stop it.
+    int32_t number = 0;
+    if (!parse_plain_decimal(text, number)) number = static_cast<int32_t>(flags_from_text(text));
+    put_number(ctx.out, number);
+    return;
+  }
+  if (kind == kValueFlag) {
+    put_letter_flags(ctx.out, flags_from_text(text));
+    return;
+  }
+  // The server reads an empty number as 0, while an empty spell or liquid
+  // stays a quoted empty word.
+  if (text.empty() && kind != kValueList) {
+    ctx.out += '0';
+    return;
+  }
+  put_word(ctx.out, text);
+}
+
+void write_rom24_entry(WriteContext& ctx, const TObject& object) {
+  std::string& out = ctx.out;
+  put_common_texts(out, object);
+  put_string(out, object.material);
+
+  const std::string type_word = rom24_type_word(object);
+  put_word(out, type_word);
+  out += ' ';
+  put_letter_flags(out, object.extra_flags);
+  out += ' ';
+  put_letter_flags(out, object.wear_flags);
+  out += kEol;
+
+  for (int i = 0; i < kObjectValueCount; ++i) {
+    if (i) out += ' ';
+    put_rom24_value(ctx, type_word, object, i);
+  }
+  out += kEol;
+
+  put_number(out, object.level);
+  out += ' ';
+  put_number(out, object.weight);
+  out += ' ';
+  put_number(out, object.cost);
+  out += ' ';
+  out += static_cast<char>(object.condition);
+  out += kEol;
+
+  put_applies(out, object);
+  const std::pair<char, uint32_t> vectors[] = {
+      {'A', object.affect_bits}, {'I', object.immune_bits}, {'R', object.resist_bits}, {'V', object.vuln_bits}};
+  for (const auto& [letter, bits] : vectors) {
+    if (!bits) continue;
+    out += "F\r\n";
+    out += letter;
+    out += " 0 0 ";
+    put_letter_flags(out, bits);
+    out += kEol;
+  }
+  put_extra_descrs(out, object);
+}
+
+}  // namespace
+
+void write_object_merc_family(WriteContext& ctx, const TObject& object) {
+  std::string& out = ctx.out;
+  const bool values_as_strings = dialect(ctx.format).envy;
+  put_common_texts(out, object);
+  out += "~\r\n";  // the action description, always empty
+
+  // Item type 0 is no type the servers know; 12 is furniture.
+  put_number(out, object.item_type == 0 ? 12 : object.item_type);
+  out += ' ';
+  put_decimal_flags(out, object.extra_flags);
+  out += ' ';
+  put_decimal_flags(out, object.wear_flags);
+  out += kEol;
+
+  for (int i = 0; i < kMercValueCount; ++i) {
+    if (i) out += ' ';
+    put_merc_family_value(ctx, object, i);
+    if (values_as_strings) out += '~';
+  }
+  out += kEol;
+
+  // The rent is always 0.
+  put_number(out, object.weight);
+  out += ' ';
+  put_number(out, object.cost);
+  out += " 0\r\n";
+
+  put_applies(out, object);
+  put_extra_descrs(out, object);
+}
+
+void write_object(WriteContext& ctx, const TObject& object) {
+  if (dialect(ctx.format).rom24_layout)
+    write_rom24_entry(ctx, object);
+  else
+    write_object_merc_family(ctx, object);
+}
+
+void write_objects_section(WriteContext& ctx) {
+  ctx.out += "#OBJECTS\r\n";
+  for (const TObject& object : ctx.doc.objects) write_object(ctx, object);
+  ctx.out += "#0\r\n\r\n\r\n";
+}
+
+}  // namespace brg

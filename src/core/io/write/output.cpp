@@ -1,0 +1,111 @@
+#include "core/io/write/output.h"
+
+#include <charconv>
+
+#include "core/io/read/text_reader.h"
+#include "core/model/text_util.h"
+
+namespace brg {
+namespace {
+
+constexpr uint32_t kWrittenBits = 0x7fffffffu;  // bit 31 has no written form
+
+bool is_printable(unsigned char c) { return c >= 33 && c <= 127; }
+
+}  // namespace
+
+void put_number(std::string& out, int64_t value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+void put_string(std::string& out, std::string_view text) {
+  out += text;
+  out += "~\r\n";
+}
+
+void put_trimmed(std::string& out, std::string& text) {
+  trim_trailing_blanks(text);
+  out += text;
+  out += "\r\n~\r\n";
+}
+
+void put_line_comment(std::string& out, std::string_view comment, bool after_number) {
+  if (comment.empty()) return;
+  if (is_printable(static_cast<unsigned char>(comment.front())))
+    out += "\t\t\t";
+  else if (after_number && comment.front() == ' ')
+    out += ' ';
+  out += comment;
+}
+
+void put_decimal_flags(std::string& out, uint32_t value) {
+  value &= kWrittenBits;
+  if (value == 0) {
+    out += '0';
+    return;
+  }
+  bool first = true;
+  for (int bit = 0; bit < 31; ++bit) {
+    if (!(value & (1u << bit))) continue;
+    if (!first) out += '|';
+    first = false;
+    put_number(out, int64_t(1) << bit);
+  }
+}
+
+void put_letter_flags(std::string& out, uint32_t value) {
+  value &= kWrittenBits;
+  if (value == 0) {
+    out += '0';
+    return;
+  }
+  for (int bit = 0; bit < 31; ++bit)
+    if (value & (1u << bit)) out += kFlagLetters[bit];
+}
+
+void put_dice(std::string& out, int32_t number, int32_t size, int32_t bonus) {
+  put_number(out, number);
+  out += 'd';
+  put_number(out, size);
+  out += '+';
+  put_number(out, bonus);
+}
+
+void put_word(std::string& out, std::string_view word) {
+  bool needs_quotes = word.empty() || word.front() == '\'' || word.front() == '"';
+  for (char c : word) needs_quotes = needs_quotes || is_blank(static_cast<unsigned char>(c));
+  if (!needs_quotes) {
+    out += word;
+    return;
+  }
+  // A word holding a single quote goes between double quotes; the readers
+  // (ours and the servers') take either.
+  char quote = word.find('\'') == std::string_view::npos ? '\'' : '"';
+  out += quote;
+  out += word;
+  out += quote;
+}
+
+std::string_view file_name_of(std::string_view path) {
+  size_t slash = path.find_last_of("/\\");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string_view base_name_of(std::string_view path) {
+  std::string_view name = file_name_of(path);
+  size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? name : name.substr(0, dot);
+}
+
+std::string backup_path_of(std::string_view path) {
+  std::string_view name = file_name_of(path);
+  size_t dot = name.rfind('.');
+  size_t keep = dot == std::string_view::npos ? path.size() : size_t(name.data() - path.data()) + dot;
+  std::string backup(path.substr(0, keep));
+  backup += ".bak";
+  return backup;
+}
+
+}  // namespace brg

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace brg {
+
+// The conventions every area writer shares. Lines end in CR LF, written
+// explicitly; nothing in a text is escaped.
+
+inline constexpr std::string_view kEol = "\r\n";
+
+void put_number(std::string& out, int64_t value);
+
+// A string field: the text, then "~" and the line end.
+void put_string(std::string& out, std::string_view text);
+
+// A description that must end with exactly one line end before its tilde:
+// the record's own text loses its trailing blanks and control bytes first.
+void put_trimmed(std::string& out, std::string& text);
+
+// What stands after the last field of a reset, shop or special line (the
+// line end is the caller's). A comment that starts with a printable
+// character gets three tabs before it; any other is written as it is, except
+// that a comment starting with a space after a number gets one more space,
+// because the number reader swallows one.
+void put_line_comment(std::string& out, std::string_view comment, bool after_number);
+
+// Flag sets, bits 0 to 30 ("0" when none of them is set): the decimal form
+// 1|4|32 and the letter form ACF.
+void put_decimal_flags(std::string& out, uint32_t value);
+void put_letter_flags(std::string& out, uint32_t value);
+inline void put_flags(std::string& out, uint32_t value, bool letters) {
+  letters ? put_letter_flags(out, value) : put_decimal_flags(out, value);
+}
+
+// Dice as N d S + B, for example 2d6+-1.
+void put_dice(std::string& out, int32_t number, int32_t size, int32_t bonus);
+
+// A word the readers take back whole: bare when it holds no blank and does
+// not start with a quote, otherwise between quotes ('' when empty).
+void put_word(std::string& out, std::string_view word);
+
+// Parts of a document path; both '/' and '\' separate folders.
+std::string_view file_name_of(std::string_view path);
+// The file name without its extension (from its last '.').
+std::string_view base_name_of(std::string_view path);
+// The backup path: the extension of the file name replaced by ".bak", or
+// ".bak" appended when the file name has no '.'.
+std::string backup_path_of(std::string_view path);
+
+}  // namespace brg

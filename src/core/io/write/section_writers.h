@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/io/write/record_writers.h"
+
+namespace brg {
+
+// The sections of an area file, each written whole (header line to end
+// marker) in the context's dialect. The caller decides whether a section
+// is written at all.
+void write_header(WriteContext& ctx);
+void write_helps_section(WriteContext& ctx);
+void write_recall_section(WriteContext& ctx);
+void write_mobiles_section(WriteContext& ctx);
+void write_objects_section(WriteContext& ctx);
+void write_rooms_section(WriteContext& ctx);
+void write_resets_section(WriteContext& ctx);
+void write_shops_section(WriteContext& ctx);
+// Absent when no mobile has a special procedure.
+void write_specials_section(WriteContext& ctx);
+
+// The whole area file in the context's dialect, sections in their fixed
+// order and "#$" at the end.
+void write_area(WriteContext& ctx);
+
+// The rooms of the area as C source (Ogham 1.6/NT); function names come
+// from the document's file name.
+void write_room_source(WriteContext& ctx);
+
+// The lock value a door line carries for these exit flags.
+int lock_code(AreaFormat format, int16_t exit_flags);
+
+}  // namespace brg
