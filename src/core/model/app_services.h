@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "core/model/area_format.h"
+#include "core/model/room.h"
 
 namespace brg {
 
@@ -19,6 +22,14 @@ class AppServices {
   virtual TLibrary& library() = 0;  // flag and type database of file_format()
   virtual UserInteraction& ui() = 0;
   virtual Clipboard& clipboard() = 0;
+
+  // The room most recently made by the new-room operation of any document;
+  // storing a room at position -1 appends this very object and empties the
+  // slot. A cancelled room dialog discards it.
+  std::unique_ptr<TRoom>& pending_new_room() { return pending_new_room_; }
+
+ private:
+  std::unique_ptr<TRoom> pending_new_room_;
 };
 
 }  // namespace brg

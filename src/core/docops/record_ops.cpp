@@ -1,0 +1,278 @@
+#include "core/docops/record_ops.h"
+
+#include "core/docops/record_editor.h"
+#include "core/docops/reset_maintenance.h"
+#include "core/docops/vnum_index.h"
+#include "core/io/write/record_writers.h"
+#include "core/model/area_document.h"
+#include "core/model/text_util.h"
+#include "core/ui/user_interaction.h"
+
+namespace brg {
+namespace {
+
+constexpr const char* kDeleteRoomWarning =
+    "Warning:  Editor will not automatically delete mobiles reset to this room.  Continue?";
+constexpr const char* kResetDeleteRefused = "Sorry, Resets can't be deleted.";
+constexpr const char* kResetEditNotReady = "Sorry, Reset editing is not ready.";
+
+void adopt(TRoom& room, TAreaDocument& doc) {
+  room.doc = &doc;
+  for (TExit& exit : room.exits) exit.doc = &doc;
+}
+
+// Appends a copy of a record and announces it.
+template <class List, class T>
+T& append_copy(TAreaDocument& doc, List& list, int collection, const T& record) {
+  doc.set_dirty();
+  const int position = int(list.size());
+  auto copy = std::make_unique<T>(record);
+  copy->doc = &doc;
+  T& added = list.append(std::move(copy));
+  doc.notify(kRecordAdded, collection, position);
+  return added;
+}
+
+// Replaces the record at a position when its contents differ (or when
+// `differs_elsewhere` says a part outside its equality changed) and
+// announces "changed" either way. `always_assign` covers records whose
+// equality leaves parts out, which must be copied all the same.
+template <class List, class T>
+T* replace_at(TAreaDocument& doc, List& list, int collection, long position, const T& record,
+              bool differs_elsewhere, bool always_assign) {
+  T* target = list.at(position);
+  if (!target) return nullptr;
+  const bool changed = !(*target == record) || differs_elsewhere;
+  if (changed) doc.set_dirty();
+  if (changed || always_assign) {
+    *target = record;
+    target->doc = &doc;
+  }
+  doc.notify(kRecordChanged, collection, int(position));
+  return target;
+}
+
+template <class List>
+void remove_record(TAreaDocument& doc, List& list, int collection, long position) {
+  if (!list.at(position)) return;
+  auto removed = list.remove_at(size_t(position));
+  const TMercObj* record = removed.get();
+  doc.retire(std::move(removed));
+  doc.set_dirty();
+  doc.notify(kRecordRemoved, collection, int(position), record);
+}
+
+void delete_room(TAreaDocument& doc, long position) {
+  TRoom* room = doc.rooms.at(position);
+  if (!room) return;
+  const int16_t vnum = room->vnum;
+  bool mobiles_reset_here = false;
+  for (const TMobReset* placement : doc.mob_resets)
+    if (placement->argument3 == vnum) mobiles_reset_here = true;
+  if (mobiles_reset_here && !doc.app().ui().ask_yes_no(kCaptionApp, kDeleteRoomWarning)) return;
+
+  for (TRoom& other : doc.rooms)
+    for (int d = 0; d < kDirectionCount; ++d)
+      if (other.exits[d].to_vnum == vnum) other.exit_present[d] = 0;
+  remove_record(doc, doc.rooms, kRooms, position);
+}
+
+// Runs the editor on the record at a position, or on a new record for a
+// negative position; the new record is dropped afterwards.
+template <class List, class Make, class Run>
+void edit_in(TAreaDocument& doc, const List& list, long position, Make make_new, Run run) {
+  if (position >= 0) {
+    if (auto* record = list.at(position)) run(*record);
+    return;
+  }
+  auto fresh = make_new(doc);
+  run(*fresh);
+}
+
+}  // namespace
+
+std::unique_ptr<TMobile> new_mobile(TAreaDocument& doc) {
+  auto mobile = std::make_unique<TMobile>(&doc);
+  mobile->name = "mob";
+  mobile->short_descr = "the mob";
+  mobile->long_descr = "the mob stands here, completely clueless.";
+  mobile->look_descr = "the mob looks back at you!\r\n";
+  mobile->vnum = next_free_mobile_vnum(doc);
+  mobile->sex = 1;
+  mobile->level = 1;
+  mobile->act_flags = doc.new_mob_act;
+  mobile->affect_flags = doc.new_mob_affect;
+  mobile->alignment = 0;
+  return mobile;
+}
+
+std::unique_ptr<TObject> new_object(TAreaDocument& doc) {
+  auto object = std::make_unique<TObject>(&doc);
+  object->name = "sword";
+  object->short_descr = "a sword";
+  object->long_descr = "A sword rests here.";
+  object->vnum = next_free_object_vnum(doc);
+  object->item_type = 5;
+  object->extra_flags = 0;
+  object->wear_flags = 8193;  // take and wield
+  object->weight = 5;
+  return object;
+}
+
+std::unique_ptr<THelpData> new_help(TAreaDocument& doc) { return std::make_unique<THelpData>(&doc); }
+
+std::unique_ptr<TShopData> new_shop(TAreaDocument& doc) { return std::make_unique<TShopData>(&doc); }
+
+TRoom& new_room(TAreaDocument& doc) {
+  auto room = std::make_unique<TRoom>(&doc);
+  room->name = "A room";
+  room->vnum = next_free_room_vnum(doc);
+  room->description = format("You are standing in room #%d.\r\n", room->vnum);
+  room->room_flags = doc.new_room_flags;
+  room->sector = doc.new_room_sector;
+  std::unique_ptr<TRoom>& pending = doc.app().pending_new_room();
+  pending = std::move(room);
+  return *pending;
+}
+
+void store_mobile(TAreaDocument& doc, const TMobile& mobile, long position) {
+  if (position < 0) {
+    append_copy(doc, doc.mobiles, kMobiles, mobile);
+    doc.new_mob_act = mobile.act_flags;
+    doc.new_mob_affect = mobile.affect_flags;
+    return;
+  }
+  const TMobile* target = doc.mobiles.at(position);
+  if (!target) return;
+  replace_at(doc, doc.mobiles, kMobiles, position, mobile, target->mobprogs != mobile.mobprogs, true);
+  doc.mobiles.vnums_changed();
+}
+
+void store_object(TAreaDocument& doc, const TObject& object, long position) {
+  if (position < 0) {
+    append_copy(doc, doc.objects, kObjects, object);
+    return;
+  }
+  replace_at(doc, doc.objects, kObjects, position, object, false, false);
+  doc.objects.vnums_changed();
+}
+
+void store_help(TAreaDocument& doc, const THelpData& help, long position) {
+  if (position < 0)
+    append_copy(doc, doc.helps, kHelps, help);
+  else
+    replace_at(doc, doc.helps, kHelps, position, help, false, false);
+}
+
+void store_shop(TAreaDocument& doc, const TShopData& shop, long position) {
+  if (position < 0)
+    append_copy(doc, doc.shops, kShops, shop);
+  else
+    replace_at(doc, doc.shops, kShops, position, shop, false, false);
+}
+
+TRoom* store_room(TAreaDocument& doc, const TRoom& room, long position) {
+  if (position >= 0) {
+    const TRoom* target = doc.rooms.at(position);
+    if (!target) return nullptr;
+    TRoom* stored =
+        replace_at(doc, doc.rooms, kRooms, position, room, target->extra_descrs != room.extra_descrs, true);
+    adopt(*stored, doc);
+    doc.rooms.vnums_changed();
+    return stored;
+  }
+  std::unique_ptr<TRoom>& pending = doc.app().pending_new_room();
+  // Without a pending room (a cancelled dialog emptied the slot) the store
+  // still appends the room rather than losing it.
+  if (!pending) pending = std::make_unique<TRoom>(&doc);
+  doc.set_dirty();
+  const int added_at = int(doc.rooms.size());
+  doc.new_room_flags = room.room_flags;
+  doc.new_room_sector = room.sector;
+  if (pending.get() != &room) *pending = room;
+  adopt(*pending, doc);
+  TRoom& added = doc.rooms.append(std::move(pending));
+  doc.notify(kRecordAdded, kRooms, added_at);
+  return &added;
+}
+
+void edit_record(TAreaDocument& doc, RecordEditor& editor, int collection, long position) {
+  if (!ensure_open(doc)) return;
+  switch (collection) {
+    case kMobiles:
+      edit_in(doc, doc.mobiles, position, new_mobile,
+              [&](TMobile& mobile) { editor.edit_mobile(doc, mobile, position); });
+      break;
+    case kObjects:
+      edit_in(doc, doc.objects, position, new_object,
+              [&](TObject& object) { editor.edit_object(doc, object, position); });
+      break;
+    case kRooms:
+      // A new room stays in the application's pending slot: the dialog's
+      // store appends it, a cancelled dialog discards it.
+      if (position < 0)
+        editor.edit_room(doc, new_room(doc), position);
+      else if (TRoom* room = doc.rooms.at(position))
+        editor.edit_room(doc, *room, position);
+      break;
+    case kHelps:
+      edit_in(doc, doc.helps, position, new_help, [&](THelpData& help) { editor.edit_help(doc, help, position); });
+      break;
+    case kShops:
+      edit_in(doc, doc.shops, position, new_shop, [&](TShopData& shop) { editor.edit_shop(doc, shop, position); });
+      break;
+    case kResets:
+      doc.app().ui().message(kCaptionShort, kResetEditNotReady, MessageIcon::Information);
+      break;
+    case kMobResets:
+      edit_in(doc, doc.mob_resets, position, new_mob_reset,
+              [&](TMobReset& mob_reset) { editor.edit_mob_reset(doc, mob_reset, position); });
+      break;
+    default:
+      break;
+  }
+}
+
+void delete_record(TAreaDocument& doc, int collection, long position) {
+  switch (collection) {
+    case kMobiles: remove_record(doc, doc.mobiles, kMobiles, position); break;
+    case kObjects: remove_record(doc, doc.objects, kObjects, position); break;
+    case kRooms: delete_room(doc, position); break;
+    case kHelps: remove_record(doc, doc.helps, kHelps, position); break;
+    case kShops: remove_record(doc, doc.shops, kShops, position); break;
+    case kResets:
+      doc.app().ui().message(kCaptionShort, kResetDeleteRefused, MessageIcon::Information);
+      break;
+    case kMobResets: delete_mob_reset(doc, position); break;
+    default: break;
+  }
+}
+
+void copy_record(TAreaDocument& doc, int collection, long position) {
+  if (position < 0 || collection == kHelps) return;
+  TMercObj* record = record_at(doc, collection, position);
+  if (!record) return;
+
+  AppServices& app = doc.app();
+  std::string text;
+  WriteContext ctx{doc, text, doc.format(), app.mobprogs_enabled(), app.library(), app.ui()};
+  // Always the Merc-family entries, whatever the current dialect.
+  switch (collection) {
+    case kMobiles: write_mobile_merc_family(ctx, static_cast<TMobile&>(*record)); break;
+    case kObjects: write_object_merc_family(ctx, static_cast<const TObject&>(*record)); break;
+    case kRooms: write_room_merc_family(ctx, static_cast<TRoom&>(*record)); break;
+    case kShops: write_shop(ctx, static_cast<const TShopData&>(*record)); break;
+    case kResets:
+    case kMobResets: write_reset(ctx, static_cast<const TReset&>(*record)); break;
+    default: return;
+  }
+  if (text.size() > kClipboardTextLimit) text.resize(kClipboardTextLimit);
+  app.clipboard().set_text(text);
+}
+
+void cut_record(TAreaDocument& doc, int collection, long position) {
+  copy_record(doc, collection, position);
+  delete_record(doc, collection, position);
+}
+
+}  // namespace brg
