@@ -96,6 +96,8 @@ class TAreaDocument {
   // Load progress, shown in a load report.
   std::string section_name;
   std::string last_success;
+  // The report of the last failed load; empty otherwise.
+  std::string load_report;
 
   // Next-vnum hints and defaults for new records.
   int16_t next_mob_vnum = -1;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/io/read/text_stream.h"
+
+namespace brg {
+
+class TAreaDocument;
+
+// Reads a whole area file from `in` into the document, section by section,
+// in the application's current dialect; `folder` is where MOBprogram files
+// named by the area are looked up. On success the exits are linked. On
+// failure the report is kept in the document's load_report and shown to
+// the user, and the records read so far stay.
+bool load_area(TAreaDocument& doc, TextStream& in, const std::string& folder);
+
+}  // namespace brg

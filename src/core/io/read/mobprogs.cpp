@@ -1,0 +1,153 @@
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/io/read/section_readers.h"
+
+namespace brg {
+namespace {
+
+constexpr const char* kInFileProg = "in_file_prog";
+
+// Reads a MOBprogram file named in an area. A relative name is looked up
+// in the area file's folder, then in its MOBProgs folder (where Merc 2.2
+// keeps program files), then in the working folder. Only regular files
+// are read: a name may point anywhere, a pipe or a device included.
+bool open_program_file(const LoadContext& ctx, const std::string& name, TextStream& file) {
+  namespace fs = std::filesystem;
+  const fs::path given(name);
+  std::vector<fs::path> candidates;
+  if (given.is_absolute()) {
+    candidates.push_back(given);
+  } else {
+    candidates.push_back(fs::path(ctx.folder) / given);
+    candidates.push_back(fs::path(ctx.folder) / "MOBProgs" / given);
+    candidates.push_back(given);
+  }
+  for (const fs::path& candidate : candidates) {
+    std::error_code error;
+    if (fs::is_regular_file(candidate, error) && file.load_file(candidate.string())) return true;
+  }
+  return false;
+}
+
+// Reads and reports on another stream for as long as it lives.
+class StreamSwitch {
+ public:
+  StreamSwitch(LoadContext& ctx, TextStream& stream) : ctx_(ctx), saved_(ctx.in) { ctx.in = &stream; }
+  ~StreamSwitch() { ctx_.in = saved_; }
+  StreamSwitch(const StreamSwitch&) = delete;
+  StreamSwitch& operator=(const StreamSwitch&) = delete;
+
+ private:
+  LoadContext& ctx_;
+  TextStream* saved_;
+};
+
+void attach(TMobile& mobile, TMobProgData& program) {
+  mobile.mobprogs.push_back(std::move(program));
+  program = TMobProgData(mobile.doc);
+}
+
+// A file of '>' programs ended by '|'. Every program but the last is
+// attached here; the last one is given back for the caller to attach.
+TMobProgData read_program_file(LoadContext& ctx, const std::string& name, TMobProgData program, TMobile& mobile) {
+  ctx.mobprogs_read = true;
+  TextStream file;
+  if (!open_program_file(ctx, name, file))
+    load_error(ctx, "Opening MOBprogram file", format("Couldn't open MOBprogram for Mobile #%d", mobile.vnum));
+  // From here on a report counts the lines of the program file.
+  StreamSwitch reading_file(ctx, file);
+
+  program.file_name = name;
+  int c = skip_blanks(ctx);
+  if (c != '>') {
+    if (c == '|') load_error(ctx, "Reading MOBprogram", "Empty MOBprogram file");
+    load_error(ctx, "Reading MOBprogram", format("Expected > or | in MOBprogram, got %s", char_text(c).c_str()));
+  }
+  for (;;) {
+    program.trigger = read_word(ctx, "Reading MOBprogram trigger type");
+    if (program.trigger == kInFileProg)
+      load_error(ctx, "Loading MOBprogram file", "MOBprogram file contains another in_file_prog");
+    program.argument = read_string(ctx, "Reading MOBprogram trigger argument");
+    program.commands = read_string(ctx, "Reading MOBprogram command list");
+    c = skip_blanks(ctx);
+    if (c == '|') return program;
+    if (c != '>')
+      load_error(ctx, "Reading MOBprograms", format("Expecting > or |, got '%s'", char_text(c).c_str()));
+    attach(mobile, program);
+    program.file_name = name;
+  }
+}
+
+}  // namespace
+
+// >trigger argument~ commands~ ... | after a mobile record; an in_file_prog
+// program names a file of programs instead.
+void read_inline_mobprogs(LoadContext& ctx, TMobile& mobile) {
+  if (skip_blanks(ctx) != '>')
+    load_error(ctx, "Reading MOBprogram", format("Missing > in MOBprogram for mobile vnum %d", mobile.vnum));
+  ctx.mobprogs_read = true;
+  TMobProgData program(&ctx.doc);
+  for (;;) {
+    program.trigger = read_word(ctx, "Reading MOBprogram trigger type");
+    int c;
+    if (program.trigger == kInFileProg) {
+      std::string name = read_string(ctx, "Reading MOBprogram filename");
+      program = read_program_file(ctx, name, std::move(program), mobile);
+      read_to_eol(ctx);
+      c = skip_blanks(ctx);
+      if (c != '>' && c != '|')
+        load_error(ctx, "Reading MOBprogram",
+                   format("Mobile vnum #%d expected > or | in MOBprogram, got %s", mobile.vnum, char_text(c).c_str()));
+    } else {
+      program.argument = read_string(ctx, "Reading MOBprogram trigger argument");
+      read_to_eol(ctx);
+      program.commands = read_string(ctx, "Reading MOBprogram commands");
+      read_to_eol(ctx);
+      c = skip_blanks(ctx);
+      if (c != '>' && c != '|')
+        load_error(ctx, "Reading MOBprogram",
+                   format("Mobile vnum #%d expected > or |, got '%s'", mobile.vnum, char_text(c).c_str()));
+    }
+    attach(mobile, program);
+    if (c == '|') {
+      read_to_eol(ctx);
+      return;
+    }
+  }
+}
+
+// M <vnum> <file> lines attach program files to mobiles read before; S ends.
+void read_mobprogs_section(LoadContext& ctx, AreaFormat) {
+  for (;;) {
+    int c = skip_blanks(ctx);
+    switch (c) {
+      case '*':
+        read_to_eol(ctx);
+        break;
+      case 'M':
+      case 'm': {
+        int32_t vnum = read_number(ctx, "Reading a VNUM to attach MOBprogram");
+        TMobile* mobile = ctx.doc.find_mobile(vnum);
+        if (!mobile)
+          load_error(ctx, "Loading MOBprograms", format("MOBprogram for unknown mobile vnum #%d", vnum));
+        TMobProgData program(&ctx.doc);
+        std::string name = read_word(ctx, "Reading MOBprogram from file");
+        program = read_program_file(ctx, name, std::move(program), *mobile);
+        attach(*mobile, program);
+        read_to_eol(ctx);
+        break;
+      }
+      case 'S':
+      case 's':
+        read_to_eol(ctx);
+        return;
+      default:
+        load_error(ctx, "Reading a MOBprogram file name",
+                   format("Expected one of these characters: S, M, or *.  Got %s", char_text(c).c_str()));
+    }
+  }
+}
+
+}  // namespace brg
