@@ -1,0 +1,70 @@
+#include "app/app/commands.h"
+
+namespace brg::app {
+
+const QList<CommandInfo>& command_table() {
+  static const QList<CommandInfo> table = {
+      {kCmFileNew, "&File", "&New", {}, "Creates a new zone\nNew Zone"},
+      {kCmFileOpen, "&File", "&Open...", {}, "Opens an existing zone\nOpen File"},
+      {kCmFileClose, "&File", "&Close", {}, "Close this zone"},
+      {kCmFileSave, "&File", "&Save\tCtrl-S", {QKeySequence(Qt::CTRL | Qt::Key_S)}, "Saves this zone\nSave File"},
+      {kCmFileSaveAs, "&File", "Save &As...", {}, "Saves this zone with a new name"},
+      {kCmFileFormat, "&File", "&File Format", {}, "Toggle between Merc, TFC and Envy Formats"},
+      {kCmFilePrintPreview, "&File", "Print Pre&view...", {}, "Display what print will look like\nPrint Preview"},
+      {kCmFilePrint, "&File", "&Print...", {}, "Print this view\nPrint"},
+      {kCmFilePrintSetup, "&File", "P&rint Setup...", {}, "Setup print characteristics"},
+      {kCmExit, "&File", "E&xit\tAlt+F4", {QKeySequence(Qt::ALT | Qt::Key_F4)},
+       "Quits B.R.G. and prompts to save the zones"},
+      {kCmEditCut, "&Edit", "Cu&t\tShift+Del", {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+       "Cuts the selection and puts it on the Clipboard\nCut"},
+      {kCmEditCopy, "&Edit", "&Copy\tCtrl+Ins", {QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+       "Copies the selection and puts it on the Clipboard\nCopy"},
+      {kCmEditItem, "&Edit", "Edit &Item\tEnter", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+       "Edit this item"},
+      {kCmEditAdd, "&Edit", "&Add\tIns", {QKeySequence(Qt::Key_Insert)}, "Insert a new thing\nNew Thing"},
+      // The menu shows Del, but the key is deliberately not bound: a stray
+      // key press must not delete a record.
+      {kCmEditDelete, "&Edit", "&Delete\tDel", {}, "Deletes the selection"},
+      {kCmFind, "&Search", "&Find...", {}, "Finds the specified text\nSearch"},
+      {kCmFindNext, "&Search", "&Next", {QKeySequence(Qt::Key_F3)}, "Finds the next match\nContinue Search"},
+      {kCmCascade, "&Window", "&Cascade", {}, "Cascades open windows"},
+      {kCmTile, "&Window", "&Tile", {}, "Tiles open windows"},
+      {kCmArrangeIcons, "&Window", "Arrange &Icons", {}, "Arranges iconic windows along bottom"},
+      {kCmCloseAll, "&Window", "C&lose All", {}, "Closes all open windows"},
+      {kCmAddView, "&Window", "Add &View", {}, "Create a new view for this zone\nAdd View"},
+      {kCmHelpContents, "&Help", "&Contents", {QKeySequence(Qt::Key_F1)},
+       "B.R.G. Help table of contents\nB.R.G. Help"},
+      {kCmHelpUsing, "&Help", "&Using help", {}, "Help on using online Help"},
+      {kCmHelpCredits, "&Help", "C&redits", {}, "Information about Diku Mud"},
+      {kCmHelpMerc, "&Help", "&Merc", {}, "Information about Merc Mud"},
+      {kCmHelpEnvy, "&Help", "&Envy", {}, "Information about EnvyMud"},
+      {kCmHelpRom, "&Help", "R&OM", {}, "Rivers of MUD"},
+      {kCmHelpAbout, "&Help", "&About...", {}, "About the thorn application"},
+  };
+  return table;
+}
+
+const CommandInfo* find_command(int id) {
+  for (const CommandInfo& info : command_table())
+    if (info.id == id) return &info;
+  return nullptr;
+}
+
+QString status_hint(const QString& hint) { return hint.section(QLatin1Char('\n'), 0, 0); }
+
+QString tooltip_hint(const QString& hint) {
+  int line_break = hint.indexOf(QLatin1Char('\n'));
+  return line_break < 0 ? QString() : hint.mid(line_break + 1);
+}
+
+QString open_menu_text(const QString& format_name) {
+  return QStringLiteral("&Open (%1 format)...").arg(format_name);
+}
+QString save_menu_text(const QString& format_name) {
+  return QStringLiteral("&Save (%1 format)\tCtrl-S").arg(format_name);
+}
+QString save_as_menu_text(const QString& format_name) {
+  return QStringLiteral("Save &As (%1 format)...").arg(format_name);
+}
+
+}  // namespace brg::app

@@ -1,0 +1,277 @@
+#include "app/app/document_manager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+
+#include "app/app/qt_text.h"
+#include "app/views/area_list_view.h"
+#include "core/model/area_document.h"
+#include "core/settings/app_settings.h"
+#include "core/ui/user_interaction.h"
+
+namespace brg::app {
+namespace {
+
+std::string native_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString display_path(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// Tells the manager whenever a document changes, so captions and commands
+// follow its unsaved-changes state.
+class DocumentWatcher : public DocumentObserver {
+ public:
+  explicit DocumentWatcher(std::function<void()> changed) : changed_(std::move(changed)) {}
+  void document_changed(int, const ChangeHint&) override { changed_(); }
+  void document_reverted() override { changed_(); }
+
+ private:
+  std::function<void()> changed_;
+};
+
+}  // namespace
+
+struct TDocManager::OpenDocument {
+  std::unique_ptr<TAreaDocument> doc;
+  std::unique_ptr<DocumentWatcher> watcher;  // destroyed before the document
+  QList<TAreaView*> views;
+  bool closing = false;  // the save prompt was answered: views close freely
+
+  ~OpenDocument() {
+    if (watcher) doc->detach(watcher.get());
+  }
+};
+
+TDocManager::TDocManager(AppSettings& settings, EditorRegistry& editors, QObject* parent)
+    : QObject(parent), settings_(&settings), editors_(&editors) {
+  int count = 0;
+  const ListViewKind* kinds = list_view_kinds(count);
+  auto list_template = [&](const char* name) {
+    for (int i = 0; i < count; ++i) {
+      if (QLatin1String(kinds[i].view_name) != QLatin1String(name)) continue;
+      const int collection = kinds[i].collection;
+      const QString view_name = QString::fromLatin1(name);
+      return DocTemplate{view_name, false, [this, collection, view_name](TAreaDocument& doc) -> TAreaView* {
+                           return new TAreaListView(doc, collection, view_name, *editors_);
+                         }};
+    }
+    return DocTemplate{QString::fromLatin1(name), false, {}};
+  };
+  templates_ = {list_template("Rooms"),  list_template("Objects"),    list_template("Mobiles"),
+                list_template("Helps"),  list_template("Shops"),      list_template("Resets"),
+                list_template("Mob Resets"), DocTemplate{QStringLiteral("Map"), false, {}},
+                DocTemplate{QStringLiteral("Control Panel"), false, {}}};
+  templates_[0].shown_in_file_dialogs = true;
+
+  choose_open_path = [](QWidget* owner, const QString& folder) {
+    return QFileDialog::getOpenFileName(owner, QString(), folder, QString::fromLatin1(kAreaFileDescription));
+  };
+  // The dialog asks before it lets an existing file be overwritten.
+  choose_save_path = [](QWidget* owner, const QString& suggestion) {
+    QFileDialog dialog(owner, QString(), suggestion, QString::fromLatin1(kAreaFileDescription));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromLatin1(kAreaDefaultExtension));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+}
+
+TDocManager::~TDocManager() = default;
+
+int TDocManager::template_index(const QString& view_name) const {
+  for (int i = 0; i < templates_.size(); ++i)
+    if (templates_[i].view_name == view_name) return i;
+  return -1;
+}
+
+QStringList TDocManager::available_view_names() const {
+  QStringList names;
+  for (const DocTemplate& t : templates_)
+    if (t.available()) names.append(t.view_name);
+  return names;
+}
+
+void TDocManager::set_view_maker(const QString& view_name, std::function<TAreaView*(TAreaDocument&)> make_view) {
+  int index = template_index(view_name);
+  if (index >= 0) templates_[index].make_view = std::move(make_view);
+}
+
+TDocManager::OpenDocument* TDocManager::entry_of(const TAreaDocument& doc) const {
+  for (const auto& entry : open_)
+    if (entry->doc.get() == &doc) return entry.get();
+  return nullptr;
+}
+
+TAreaDocument* TDocManager::adopt(std::unique_ptr<TAreaDocument> doc, int template_index) {
+  auto entry = std::make_unique<OpenDocument>();
+  entry->doc = std::move(doc);
+  TAreaDocument* raw = entry->doc.get();
+  entry->watcher = std::make_unique<DocumentWatcher>([this, raw] { emit document_changed(raw); });
+  raw->attach(entry->watcher.get());
+  open_.push_back(std::move(entry));
+  if (!add_view(*raw, template_index)) add_view(*raw, 0);
+  return raw;
+}
+
+TAreaDocument* TDocManager::create_new() {
+  auto doc = std::make_unique<TAreaDocument>(*settings_);
+  if (!doc->Open()) return nullptr;
+  return adopt(std::move(doc), 0);
+}
+
+TAreaDocument* TDocManager::open_with_dialog(QWidget* owner) {
+  QString path = choose_open_path(owner, last_folder_);
+  if (path.isEmpty()) return nullptr;
+  return open_path(path);
+}
+
+TAreaDocument* TDocManager::open_path(const QString& path, int template_index) {
+  QFileInfo info(path);
+  last_folder_ = info.absolutePath();
+  if (!info.isFile() || !info.isReadable()) {
+    settings_->ui().error(kCaptionApp, from_qt(QStringLiteral("Cannot open the file\n%1").arg(path)));
+    return nullptr;
+  }
+  auto doc = std::make_unique<TAreaDocument>(*settings_);
+  // A failed load has already shown its report.
+  if (!doc->Open(native_path(info.absoluteFilePath()))) return nullptr;
+  return adopt(std::move(doc), template_index);
+}
+
+bool TDocManager::matches_filter(const QString& path) {
+  return QDir::match(QString::fromLatin1(kAreaFileFilter), QFileInfo(path).fileName());
+}
+
+int TDocManager::open_dropped(const QStringList& paths) {
+  int opened = 0;
+  // Every template has the same filter, so the first one, "Rooms", takes
+  // each file that matches.
+  for (const QString& path : paths)
+    if (matches_filter(path) && open_path(path, 0)) ++opened;
+  return opened;
+}
+
+bool TDocManager::save(TAreaDocument& doc, QWidget* owner) {
+  if (doc.path().empty()) return save_as(doc, owner);
+  bool saved = doc.Commit(false);
+  if (!saved && doc.is_dirty() && dialect(settings_->file_format()).writable)
+    settings_->ui().error(kCaptionApp, from_qt(QStringLiteral("The zone could not be written to\n%1")
+                                                   .arg(display_path(doc.path()))));
+  emit document_changed(&doc);
+  return saved;
+}
+
+bool TDocManager::save_as(TAreaDocument& doc, QWidget* owner) {
+  QString suggestion = doc.path().empty() ? last_folder_ : display_path(doc.path());
+  QString path = choose_save_path(owner, suggestion);
+  if (path.isEmpty()) return false;
+  return save_as_path(doc, path);
+}
+
+bool TDocManager::save_as_path(TAreaDocument& doc, const QString& path) {
+  const std::string previous = doc.path();
+  QFileInfo info(path);
+  last_folder_ = info.absolutePath();
+  doc.set_path(native_path(info.absoluteFilePath()));
+  bool saved = doc.Commit(true);
+  if (!saved) {
+    // The document keeps the file it came from.
+    if (doc.is_dirty() && dialect(settings_->file_format()).writable)
+      settings_->ui().error(kCaptionApp, from_qt(QStringLiteral("The zone could not be written to\n%1").arg(path)));
+    doc.set_path(previous);
+  }
+  emit document_changed(&doc);
+  return saved;
+}
+
+bool TDocManager::can_close(OpenDocument& entry) {
+  if (entry.closing) return true;
+  TAreaDocument& doc = *entry.doc;
+  if (doc.is_dirty()) {
+    QString text = QStringLiteral("%1 has changed.\n\nDo you want to save the changes?")
+                       .arg(display_path(doc.title()));
+    switch (settings_->ui().ask_yes_no_cancel(kCaptionApp, from_qt(text))) {
+      case Answer::Cancel: return false;
+      case Answer::Yes:
+        if (!save(doc, nullptr)) return false;
+        break;
+      case Answer::No: break;
+    }
+  }
+  // The document's own close notes that its changes are being dropped.
+  if (doc.is_dirty()) settings_->ui().inform(kCaptionBRG, "@@@Closing Dirty...");
+  entry.closing = true;
+  return true;
+}
+
+void TDocManager::close_views(OpenDocument& entry) {
+  for (TAreaView* view : QList<TAreaView*>(entry.views)) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
+      frame->close();
+    else
+      view->deleteLater();
+  }
+}
+
+bool TDocManager::close_document(TAreaDocument& doc) {
+  OpenDocument* entry = entry_of(doc);
+  if (!entry || !can_close(*entry)) return false;
+  close_views(*entry);
+  return true;
+}
+
+bool TDocManager::close_all() {
+  for (TAreaDocument* doc : documents())
+    if (!close_document(*doc)) return false;
+  return true;
+}
+
+bool TDocManager::may_close_view(TAreaView& view) {
+  OpenDocument* entry = entry_of(view.document());
+  if (!entry || entry->closing || entry->views.size() > 1) return true;
+  return can_close(*entry);
+}
+
+TAreaView* TDocManager::add_view(TAreaDocument& doc, int template_index) {
+  OpenDocument* entry = entry_of(doc);
+  if (!entry || template_index < 0 || template_index >= templates_.size()) return nullptr;
+  const DocTemplate& kind = templates_[template_index];
+  if (!kind.available()) return nullptr;
+  TAreaView* view = kind.make_view(doc);
+  entry->views.append(view);
+  connect(view, &QObject::destroyed, this, &TDocManager::view_destroyed);
+  emit view_created(view);
+  return view;
+}
+
+// The view is gone (its own destructor has run, so nothing of it is still
+// attached to the document): the document goes with its last view.
+void TDocManager::view_destroyed(QObject* view) {
+  for (auto it = open_.begin(); it != open_.end(); ++it) {
+    OpenDocument& entry = **it;
+    if (entry.views.removeIf([view](TAreaView* v) { return static_cast<QObject*>(v) == view; }) == 0) continue;
+    if (entry.views.isEmpty()) {
+      TAreaDocument* doc = entry.doc.get();
+      emit document_closed(doc);
+      open_.erase(it);
+    }
+    return;
+  }
+}
+
+std::vector<TAreaDocument*> TDocManager::documents() const {
+  std::vector<TAreaDocument*> docs;
+  for (const auto& entry : open_) docs.push_back(entry->doc.get());
+  return docs;
+}
+
+QList<TAreaView*> TDocManager::views_of(const TAreaDocument& doc) const {
+  OpenDocument* entry = entry_of(doc);
+  return entry ? entry->views : QList<TAreaView*>();
+}
+
+QString TDocManager::caption_of(const TAreaView& view) const {
+  return QStringLiteral("%1 - %2").arg(display_path(view.document().title()), view.view_name());
+}
+
+}  // namespace brg::app

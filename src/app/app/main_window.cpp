@@ -1,0 +1,376 @@
+#include "app/app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/app/commands.h"
+#include "app/app/document_manager.h"
+#include "app/app/icons.h"
+#include "app/app/mdi_windows.h"
+#include "app/app/print_preview.h"
+#include "app/app/printing.h"
+#include "app/app/thorn_app.h"
+#include "app/app/tooltip.h"
+#include "app/dialogs/about_box.h"
+#include "app/dialogs/file_format_dialog.h"
+#include "app/views/area_view.h"
+#include "core/model/area_document.h"
+
+namespace brg::app {
+namespace {
+
+const char kCommandProperty[] = "brg_command";
+const char kHintProperty[] = "brg_hint";
+
+int command_of(const QAction* action) {
+  return action ? action->property(kCommandProperty).toInt() : 0;
+}
+
+}  // namespace
+
+thornMainWindow::thornMainWindow(thornApp& app)
+    : app_(&app), client_(new thornMDIClient(this)), tooltip_(new TToolTip(this)) {
+  setWindowTitle(QStringLiteral("BRAMBLEGATE"));
+  setWindowIcon(program_icon());
+  setCentralWidget(client_);
+  setAcceptDrops(true);
+  resize(900, 640);
+
+  build_menus();
+  build_toolbar();
+  statusBar()->installEventFilter(this);
+  qApp->installEventFilter(this);
+
+  auto* context_help_key = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
+  connect(context_help_key, &QShortcut::activated, this, &thornMainWindow::enter_context_help);
+
+  TDocManager& documents = app.documents();
+  connect(&documents, &TDocManager::view_created, this, &thornMainWindow::add_child);
+  connect(&documents, &TDocManager::document_changed, this, &thornMainWindow::update_captions);
+  connect(&documents, &TDocManager::document_closed, this, [this] { update_commands(); });
+  connect(client_, &QMdiArea::subWindowActivated, this, [this] { update_commands(); });
+  connect(client_, &thornMDIClient::files_dropped, this, &thornMainWindow::open_dropped_files);
+  update_commands();
+}
+
+thornMainWindow::~thornMainWindow() {
+  qApp->removeEventFilter(this);
+  if (context_help_) QApplication::restoreOverrideCursor();
+}
+
+void thornMainWindow::build_menus() {
+  QMenu* current = nullptr;
+  QString current_title;
+  for (const CommandInfo& info : command_table()) {
+    const QString title = QString::fromLatin1(info.menu);
+    if (title != current_title) {
+      current = menuBar()->addMenu(title);
+      current->installEventFilter(this);
+      menus_.insert(title, current);
+      current_title = title;
+    }
+    // Separators where the menu groups its commands.
+    if (info.id == kCmFileFormat || info.id == kCmFilePrintPreview || info.id == kCmExit ||
+        info.id == kCmEditItem || info.id == kCmAddView || info.id == kCmHelpCredits || info.id == kCmHelpAbout)
+      current->addSeparator();
+    QAction* action = current->addAction(QString::fromLatin1(info.text));
+    const QString hint = QString::fromLatin1(info.hint);
+    action->setProperty(kCommandProperty, int(info.id));
+    action->setProperty(kHintProperty, hint);
+    action->setStatusTip(status_hint(hint));
+    action->setToolTip(tooltip_hint(hint));
+    action->setShortcuts(info.keys);
+    action->setIcon(command_icon(info.id));
+    action->setIconVisibleInMenu(false);
+    const int id = info.id;
+    connect(action, &QAction::triggered, this, [this, id] { run_command(id); });
+    actions_.insert(id, action);
+  }
+  QMenu* window_menu = menus_.value(QStringLiteral("&Window"));
+  connect(window_menu, &QMenu::aboutToShow, this, &thornMainWindow::fill_window_list);
+}
+
+void thornMainWindow::build_toolbar() {
+  toolbar_ = addToolBar(QStringLiteral("Toolbar"));
+  toolbar_->setObjectName(QStringLiteral("toolbar"));
+  toolbar_->setMovable(false);
+  toolbar_->setIconSize(QSize(22, 22));
+  toolbar_->installEventFilter(this);
+  const int layout[] = {kCmFileNew,  kCmFileOpen, kCmFileSave,  0,           kCmEditCut,          kCmEditCopy, 0,
+                        kCmAddView,  kCmFind,     kCmFindNext,  kCmEditAdd,  0,                   kCmFilePrint,
+                        kCmFilePrintPreview,      0,            kCmHelpContents};
+  for (int id : layout) {
+    if (id == 0) {
+      toolbar_->addSeparator();
+      continue;
+    }
+    QAction* command = actions_.value(id);
+    toolbar_->addAction(command);
+    // The tip window shows the tooltip (Qt's own is kept out below).
+    if (QWidget* button = toolbar_->widgetForAction(command)) button->installEventFilter(this);
+  }
+}
+
+void thornMainWindow::set_file_menu_texts(const QString& format_name) {
+  actions_.value(kCmFileOpen)->setText(open_menu_text(format_name));
+  actions_.value(kCmFileSave)->setText(save_menu_text(format_name));
+  actions_.value(kCmFileSaveAs)->setText(save_as_menu_text(format_name));
+}
+
+QList<thornMDIChild*> thornMainWindow::children() const {
+  QList<thornMDIChild*> list;
+  for (QMdiSubWindow* window : client_->subWindowList())
+    if (auto* child = qobject_cast<thornMDIChild*>(window)) list.append(child);
+  return list;
+}
+
+TAreaView* thornMainWindow::active_view() const {
+  auto* child = qobject_cast<thornMDIChild*>(client_->activeSubWindow());
+  return child ? &child->view() : nullptr;
+}
+
+TAreaDocument* thornMainWindow::active_document() const {
+  TAreaView* view = active_view();
+  return view ? &view->document() : nullptr;
+}
+
+void thornMainWindow::add_child(TAreaView* view) {
+  auto* child = new thornMDIChild(*view, app_->documents());
+  client_->addSubWindow(child);
+  child->update_caption();
+  connect(view, &TAreaView::commands_changed, this, &thornMainWindow::update_commands);
+  connect(child, &QObject::destroyed, this, [this] { update_commands(); });
+  child->resize(client_->width() * 3 / 5, client_->height() * 3 / 5);
+  child->show();
+  client_->setActiveSubWindow(child);
+  view->setFocus();
+  update_commands();
+}
+
+void thornMainWindow::update_captions(TAreaDocument* doc) {
+  for (thornMDIChild* child : children())
+    if (&child->view().document() == doc) child->update_caption();
+  update_commands();
+}
+
+void thornMainWindow::update_commands() {
+  TAreaView* view = active_view();
+  TAreaDocument* doc = view ? &view->document() : nullptr;
+  const bool any_child = !client_->subWindowList().isEmpty();
+  auto enable = [this](int id, bool on) {
+    if (QAction* a = actions_.value(id)) a->setEnabled(on);
+  };
+  enable(kCmFileClose, doc);
+  enable(kCmFileSave, doc && doc->is_dirty());
+  enable(kCmFileSaveAs, doc);
+  enable(kCmAddView, doc);
+  for (int id : {kCmFilePrint, kCmFilePrintPreview, kCmFilePrintSetup}) enable(id, view);
+  for (int id : {kCmEditCut, kCmEditCopy, kCmEditItem, kCmEditAdd, kCmEditDelete, kCmFind, kCmFindNext})
+    enable(id, view && view->command_enabled(id));
+  for (int id : {kCmCascade, kCmTile, kCmArrangeIcons, kCmCloseAll}) enable(id, any_child);
+}
+
+void thornMainWindow::run_command(int command) {
+  if (context_help_) {
+    leave_context_help();
+    app_->show_help_topic(command);
+    return;
+  }
+  TAreaDocument* doc = active_document();
+  TDocManager& documents = app_->documents();
+  switch (command) {
+    case kCmFileNew: documents.create_new(); break;
+    case kCmFileOpen: documents.open_with_dialog(this); break;
+    case kCmFileClose:
+      if (doc) documents.close_document(*doc);
+      break;
+    case kCmFileSave:
+      if (doc) documents.save(*doc, this);
+      break;
+    case kCmFileSaveAs:
+      if (doc) documents.save_as(*doc, this);
+      break;
+    case kCmFileFormat: file_format(); break;
+    case kCmFilePrintPreview: print_preview(); break;
+    case kCmFilePrint: print(); break;
+    case kCmFilePrintSetup: print_setup(); break;
+    case kCmExit: close(); break;
+    case kCmEditCut:
+    case kCmEditCopy:
+    case kCmEditItem:
+    case kCmEditAdd:
+    case kCmEditDelete:
+    case kCmFind:
+    case kCmFindNext:
+      if (TAreaView* view = active_view()) view->run_command(command);
+      break;
+    case kCmCascade: client_->cascadeSubWindows(); break;
+    case kCmTile: client_->tileSubWindows(); break;
+    case kCmArrangeIcons: client_->arrange_icons(); break;
+    case kCmCloseAll: client_->closeAllSubWindows(); break;
+    case kCmAddView: add_view(); break;
+    case kCmHelpContents: app_->show_help_contents(); break;
+    case kCmHelpUsing: app_->show_using_help(); break;
+    case kCmHelpCredits: app_->show_help_topic(kTopicCredits); break;
+    case kCmHelpMerc: app_->show_help_topic(kTopicMerc); break;
+    case kCmHelpEnvy: app_->show_help_topic(kTopicEnvy); break;
+    case kCmHelpRom: app_->show_help_topic(kTopicRom); break;
+    case kCmHelpAbout: {
+      thornAboutDlg about(this);
+      about.exec();
+      break;
+    }
+    default: break;
+  }
+  update_commands();
+}
+
+void thornMainWindow::add_view() {
+  TAreaDocument* doc = active_document();
+  if (!doc) return;
+  TDocManager& documents = app_->documents();
+  const QStringList names = documents.available_view_names();
+  std::optional<int> choice = app_->choose_view(names);
+  if (!choice || *choice < 0 || *choice >= names.size()) return;
+  documents.add_view(*doc, documents.template_index(names.at(*choice)));
+}
+
+void thornMainWindow::file_format() {
+  TFileFormatDialog dialog(*app_, this);
+  if (dialog.exec() == QDialog::Accepted) set_file_menu_texts(app_->format_display_name());
+}
+
+void thornMainWindow::print_preview() {
+  TAreaView* view = active_view();
+  if (!view) return;
+  TPrintPreview preview(*view, app_->printer(), this);
+  connect(&preview, &TPrintPreview::print_requested, &preview, [this, &preview, view] {
+    run_print_dialog(*view, app_->printer(), &preview);
+  });
+  preview.exec();
+}
+
+void thornMainWindow::print() {
+  if (TAreaView* view = active_view()) run_print_dialog(*view, app_->printer(), this);
+}
+
+void thornMainWindow::print_setup() {
+  QPageSetupDialog dialog(&app_->printer(), this);
+  dialog.exec();
+}
+
+void thornMainWindow::fill_window_list() {
+  QMenu* window_menu = menus_.value(QStringLiteral("&Window"));
+  for (QAction* entry : window_list_) {
+    window_menu->removeAction(entry);
+    entry->deleteLater();
+  }
+  window_list_.clear();
+  const QList<thornMDIChild*> list = children();
+  if (list.isEmpty()) return;
+  window_list_.append(window_menu->addSeparator());
+  int number = 1;
+  for (thornMDIChild* child : list) {
+    QString text = child->windowTitle().replace(QStringLiteral("[*]"), child->isWindowModified() ? "*" : "");
+    QAction* entry = window_menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(text));
+    entry->setCheckable(true);
+    entry->setChecked(child == client_->activeSubWindow());
+    connect(entry, &QAction::triggered, this, [this, child] { client_->setActiveSubWindow(child); });
+    window_list_.append(entry);
+  }
+}
+
+int thornMainWindow::open_dropped_files(const QStringList& paths) {
+  return app_->documents().open_dropped(paths);
+}
+
+void thornMainWindow::enter_context_help() {
+  if (context_help_) return;
+  context_help_ = true;
+  QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+}
+
+void thornMainWindow::leave_context_help() {
+  if (!context_help_) return;
+  context_help_ = false;
+  QApplication::restoreOverrideCursor();
+}
+
+void thornMainWindow::closeEvent(QCloseEvent* event) {
+  if (app_->exit())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void thornMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void thornMainWindow::dropEvent(QDropEvent* event) {
+  QStringList paths = dropped_files(event->mimeData());
+  if (paths.isEmpty()) return;
+  event->acceptProposedAction();
+  open_dropped_files(paths);
+}
+
+// F1 on a highlighted menu item opens the item's topic, as context help
+// would after the item was chosen.
+bool thornMainWindow::menu_help_key(QObject* watched, QEvent* event) {
+  auto* menu = qobject_cast<QMenu*>(watched);
+  if (!menu) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  const int command = command_of(menu->activeAction());
+  if (command == 0) return false;
+  for (QMenu* open : menus_) open->hide();
+  enter_context_help();
+  run_command(command);
+  return true;
+}
+
+bool thornMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+      if (menu_help_key(watched, event)) return true;
+      if (event->type() != QEvent::KeyPress) break;
+      tooltip_->set_text(QString());
+      if (context_help_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        leave_context_help();
+        return true;
+      }
+      break;
+    }
+    case QEvent::Enter:
+      if (auto* button = qobject_cast<QToolButton*>(watched); button && button->parent() == toolbar_)
+        tooltip_->set_text(tooltip_hint(button->defaultAction()->property(kHintProperty).toString()));
+      break;
+    case QEvent::Leave:
+      if (qobject_cast<QToolButton*>(watched) && watched->parent() == toolbar_) tooltip_->set_text(QString());
+      break;
+    case QEvent::MouseButtonPress:
+      if (watched == toolbar_ || watched == statusBar() || watched->parent() == toolbar_)
+        tooltip_->set_text(QString());
+      break;
+    case QEvent::ToolTip:
+      if (watched->parent() == toolbar_) return true;
+      break;
+    default: break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace brg::app

@@ -1,0 +1,91 @@
+#include "app/app/printing.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "app/views/area_view.h"
+
+namespace brg::app {
+namespace {
+
+// Height of the print font in pixels of a 96-dpi page; scaled to the
+// printer's resolution so that it prints at the same size everywhere.
+constexpr int kPrintFontHeight = 12;
+constexpr int kFallbackLineHeight = 10;
+
+QFont print_font(const QPrinter& printer) {
+  QFont font(QStringLiteral("Arial"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setWeight(QFont::Normal);
+  font.setPixelSize(qMax(1, qRound(kPrintFontHeight * printer.logicalDpiY() / 96.0)));
+  return font;
+}
+
+}  // namespace
+
+ViewPrintout::ViewPrintout(TAreaView& view) : view_(&view), lines_(view.print_lines()) {}
+
+int ViewPrintout::page_count_for(int lines, int lines_per_page) {
+  return lines / qMax(1, lines_per_page) + 1;
+}
+
+void ViewPrintout::layout(QPrinter& printer) {
+  font_ = print_font(printer);
+  QFontMetrics metrics(font_, &printer);
+  line_height_ = metrics.height() + metrics.leading();
+  if (line_height_ <= 0) line_height_ = kFallbackLineHeight;
+  paper_ = printer.paperRect(QPrinter::DevicePixel);
+  printable_ = printer.pageRect(QPrinter::DevicePixel);
+  lines_per_page_ = qMax(1, int(printable_.height()) / line_height_);
+  page_count_ = lines_ ? page_count_for(int(lines_->size()), lines_per_page_) : 1;
+}
+
+void ViewPrintout::print_page(QPainter& painter, int page) const {
+  if (!lines_) {
+    view_->paint_page(painter, QRect(QPoint(0, 0), printable_.size().toSize()));
+    return;
+  }
+  painter.save();
+  painter.setFont(font_);
+  painter.setPen(Qt::black);
+  const int first = (page - 1) * lines_per_page_;
+  const int width = int(printable_.width());
+  for (int i = 0; i < lines_per_page_ && first + i < lines_->size(); ++i)
+    painter.drawText(QRect(0, i * line_height_, width, line_height_),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextSingleLine, lines_->at(first + i));
+  painter.restore();
+}
+
+bool print_view(TAreaView& view, QPrinter& printer, int first_page, int last_page) {
+  ViewPrintout printout(view);
+  printout.layout(printer);
+  if (first_page <= 0) first_page = 1;
+  if (last_page <= 0 || last_page > printout.page_count()) last_page = printout.page_count();
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  for (int page = first_page; page <= last_page; ++page) {
+    if (page != first_page) printer.newPage();
+    printout.print_page(painter, page);
+  }
+  return painter.end();
+}
+
+void run_print_dialog(TAreaView& view, QPrinter& printer, QWidget* owner) {
+  ViewPrintout printout(view);
+  printout.layout(printer);
+  QPrintDialog dialog(&printer, owner);
+  dialog.setMinMax(1, printout.page_count());
+  dialog.setFromTo(1, printout.page_count());
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  if (dialog.exec() != QDialog::Accepted) return;
+  int first = 0, last = 0;
+  if (printer.printRange() == QPrinter::PageRange) {
+    first = printer.fromPage();
+    last = printer.toPage();
+  }
+  print_view(view, printer, first, last);
+}
+
+}  // namespace brg::app

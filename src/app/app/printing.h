@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QStringList>
+#include <optional>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace brg::app {
+
+class TAreaView;
+
+// Line printing of a view: the lines of a list view, one per printed line
+// in the print font; a view that is not made of lines paints each page.
+class ViewPrintout {
+ public:
+  explicit ViewPrintout(TAreaView& view);
+
+  // Lays the view out on the printable area of the printer's pages.
+  void layout(QPrinter& printer);
+
+  // Lines / lines per page + 1: lines that exactly fill k pages give k + 1
+  // pages, the last one empty.
+  static int page_count_for(int lines, int lines_per_page);
+
+  int page_count() const { return page_count_; }
+  int lines_per_page() const { return lines_per_page_; }
+  int line_height() const { return line_height_; }
+  bool has_lines() const { return lines_.has_value(); }
+  QRectF paper_rect() const { return paper_; }        // device units
+  QRectF printable_rect() const { return printable_; }  // within the paper
+
+  // Draws page 1.. in device units, the origin at the printable area's top
+  // left corner.
+  void print_page(QPainter& painter, int page) const;
+
+ private:
+  TAreaView* view_;
+  std::optional<QStringList> lines_;
+  QFont font_;
+  int line_height_ = 10;
+  int lines_per_page_ = 1;
+  int page_count_ = 1;
+  QRectF paper_;
+  QRectF printable_;
+};
+
+// Prints pages first..last (0, 0: every page) on the printer.
+bool print_view(TAreaView& view, QPrinter& printer, int first_page = 0, int last_page = 0);
+
+// The standard print dialog for the view, then the printing.
+void run_print_dialog(TAreaView& view, QPrinter& printer, QWidget* owner);
+
+}  // namespace brg::app

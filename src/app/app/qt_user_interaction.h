@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/ui/user_interaction.h"
+
+namespace brg::app {
+
+// Message boxes and the one-line input box of the desktop program. Boxes
+// are owned by the active window, so they stay in front of it.
+class QtUserInteraction : public UserInteraction {
+ public:
+  bool ask_yes_no(const std::string& caption, const std::string& text) override;
+  Answer ask_yes_no_cancel(const std::string& caption, const std::string& text) override;
+  void message(const std::string& caption, const std::string& text, MessageIcon icon) override;
+  std::optional<std::string> input_line(const std::string& caption, const std::string& prompt,
+                                        const std::string& initial, int max_length) override;
+};
+
+// The system clipboard, as plain text.
+class QtClipboard : public Clipboard {
+ public:
+  void set_text(const std::string& text) override;
+};
+
+}  // namespace brg::app

@@ -1,0 +1,215 @@
+#include "app/views/area_list_view.h"
+
+#include <QListView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/app/commands.h"
+#include "app/app/editor_registry.h"
+#include "app/app/qt_text.h"
+#include "app/app/system_beep.h"
+#include "app/views/area_list_model.h"
+#include "core/docops/record_ops.h"
+#include "core/model/area_document.h"
+#include "core/ui/user_interaction.h"
+
+namespace brg::app {
+namespace {
+
+constexpr int kSearchTextLimit = 255;
+
+// Mobiles, objects, rooms and helps drop a removed line; the other lists
+// are built again so that their grouping stays right.
+bool rebuilds_on_removal(int collection) {
+  return collection == kShops || collection == kResets || collection == kMobResets;
+}
+
+}  // namespace
+
+const ListViewKind* list_view_kinds(int& count) {
+  static const ListViewKind kinds[] = {
+      {"Mobiles", kMobiles}, {"Objects", kObjects}, {"Rooms", kRooms},          {"Helps", kHelps},
+      {"Shops", kShops},     {"Resets", kResets},   {"Mob Resets", kMobResets},
+  };
+  count = int(std::size(kinds));
+  return kinds;
+}
+
+TAreaListView::TAreaListView(TAreaDocument& doc, int collection, const QString& view_name, EditorRegistry& editors,
+                             QWidget* parent)
+    : TAreaView(doc, view_name, parent),
+      editors_(&editors),
+      model_(std::make_unique<TAreaListModel>(doc, collection, rebuilds_on_removal(collection))),
+      list_(new QListView(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(list_);
+
+  list_->setModel(model_.get());
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setWordWrap(false);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Lines are measured in batches, so a long list opens at once and the
+  // horizontal scroll bar still reaches the end of the longest line.
+  list_->setLayoutMode(QListView::Batched);
+  list_->setBatchSize(500);
+  setFocusProxy(list_);
+
+  connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex&) {
+    if (command_enabled(kCmEditItem)) edit_item();
+  });
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TAreaView::commands_changed);
+  connect(model_.get(), &TAreaListModel::line_stored, this, &TAreaListView::select_row);
+  connect(model_.get(), &TAreaListModel::line_removed, this, &TAreaListView::after_removal);
+  connect(model_.get(), &TAreaListModel::rebuilding, this, &TAreaListView::remember_place);
+  connect(model_.get(), &TAreaListModel::rebuilt, this, &TAreaListView::restore_place);
+  connect(model_.get(), &QAbstractItemModel::rowsInserted, this, &TAreaView::commands_changed);
+  connect(model_.get(), &QAbstractItemModel::rowsRemoved, this, &TAreaView::commands_changed);
+
+  select_row(0);
+}
+
+// The model is destroyed here, before the document can go, since it is
+// attached to the document.
+TAreaListView::~TAreaListView() {
+  list_->setModel(nullptr);
+  model_.reset();
+}
+
+int TAreaListView::collection() const { return model_->collection(); }
+
+int TAreaListView::selected_row() const {
+  const QModelIndexList rows = list_->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TAreaListView::select_row(int row) {
+  if (row < 0 || row >= model_->rowCount()) return;
+  QModelIndex index = model_->index(row);
+  list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  list_->scrollTo(index);
+}
+
+void TAreaListView::clear_selection() {
+  list_->selectionModel()->clearSelection();
+  list_->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+}
+
+int TAreaListView::top_row() const {
+  QModelIndex top = list_->indexAt(QPoint(1, 1));
+  return top.isValid() ? top.row() : 0;
+}
+
+void TAreaListView::remember_place(bool keep_place) {
+  kept_selection_ = keep_place ? selected_row() : 0;
+  kept_top_ = keep_place ? top_row() : 0;
+}
+
+void TAreaListView::restore_place(bool keep_place) {
+  if (!keep_place) {
+    select_row(0);
+    return;
+  }
+  const int rows = model_->rowCount();
+  if (rows == 0) return;
+  // The remembered line first brings itself into view; then the remembered
+  // top line goes back to the top.
+  if (kept_selection_ >= 0) select_row(qMin(kept_selection_, rows - 1));
+  list_->scrollTo(model_->index(qMin(kept_top_, rows - 1)), QAbstractItemView::PositionAtTop);
+}
+
+// The line that followed the removed one takes its place in the selection,
+// as the list's Down-arrow key would move it; at the end, the new last line.
+void TAreaListView::after_removal(int row) {
+  if (selected_row() >= 0) return;  // another line kept its selection
+  const int rows = model_->rowCount();
+  if (rows > 0) select_row(qMin(row, rows - 1));
+}
+
+bool TAreaListView::command_enabled(int command) const {
+  const bool selected = selected_row() >= 0;
+  switch (command) {
+    case kCmEditItem: return selected && editors_->has_editor(collection());
+    case kCmEditAdd: return editors_->has_editor(collection());
+    case kCmEditDelete:
+    case kCmEditCopy:
+    case kCmEditCut: return selected;
+    case kCmFind:
+    case kCmFindNext: return true;
+    default: return false;
+  }
+}
+
+void TAreaListView::run_command(int command) {
+  if (!command_enabled(command)) return;
+  switch (command) {
+    case kCmEditItem: edit_item(); break;
+    case kCmEditAdd: add(); break;
+    case kCmEditDelete: delete_item(); break;
+    case kCmEditCopy: copy(); break;
+    case kCmEditCut: cut(); break;
+    case kCmFind: find(); break;
+    case kCmFindNext: find_next(); break;
+    default: break;
+  }
+}
+
+void TAreaListView::edit_item() {
+  int row = selected_row();
+  if (row >= 0) edit_record(document(), *editors_, collection(), row);
+}
+
+void TAreaListView::add() { edit_record(document(), *editors_, collection(), -1); }
+
+void TAreaListView::delete_item() {
+  int row = selected_row();
+  if (row >= 0) delete_record(document(), collection(), row);
+}
+
+void TAreaListView::copy() {
+  int row = selected_row();
+  if (row >= 0) copy_record(document(), collection(), row);
+}
+
+void TAreaListView::cut() {
+  int row = selected_row();
+  if (row >= 0) cut_record(document(), collection(), row);
+}
+
+void TAreaListView::find() {
+  std::optional<std::string> text =
+      document().app().ui().input_line(kCaptionApp, "Search string:", from_qt(search_), kSearchTextLimit);
+  if (!text) return;
+  search_ = to_qt(*text).left(kSearchTextLimit);
+  clear_selection();
+  find_next();
+}
+
+void TAreaListView::find_next() {
+  const int rows = model_->rowCount();
+  int row = selected_row() + 1;
+  if (row >= rows) {
+    system_beep();
+    return;
+  }
+  for (; row < rows; ++row) {
+    if (model_->line_text(row).contains(search_, Qt::CaseSensitive)) {
+      select_row(row);
+      return;
+    }
+  }
+  clear_selection();
+  document().app().ui().inform(kCaptionApp, "Not found");
+}
+
+std::optional<QStringList> TAreaListView::print_lines() const {
+  QStringList lines;
+  const int rows = model_->rowCount();
+  lines.reserve(rows);
+  for (int row = 0; row < rows; ++row) lines.append(model_->line_text(row));
+  return lines;
+}
+
+}  // namespace brg::app

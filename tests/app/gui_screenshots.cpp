@@ -1,0 +1,82 @@
+// Not a test: grabs the main window and the dialogs into PNG files so that
+// their look can be checked by eye. Usage: gui_screenshots OUTPUT_FOLDER
+#include <QApplication>
+#include <QDir>
+#include <QListView>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "app/app/commands.h"
+#include "app/app/document_manager.h"
+#include "app/app/help_window.h"
+#include "app/app/main_window.h"
+#include "app/app/mdi_windows.h"
+#include "app/app/print_preview.h"
+#include "app/app/tooltip.h"
+#include "app/dialogs/about_box.h"
+#include "app/dialogs/file_format_dialog.h"
+#include "app/views/area_list_view.h"
+#include "gui_fixture.h"
+
+using namespace brg::app;
+
+int main(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/brg-shots");
+  QDir().mkpath(out);
+  GuiApp gui("Mode=6\n");
+  thornMainWindow& window = gui.app->main_window();
+  window.resize(1100, 760);
+  window.show();
+  TDocManager& docs = gui.app->documents();
+  brg::TAreaDocument* doc = docs.open_path(QString::fromStdString(gui.sample_copy("sample.are")));
+  if (!doc) return 1;
+  for (const char* name : {"Mobiles", "Objects", "Resets"}) docs.add_view(*doc, docs.template_index(name));
+  window.client().tileSubWindows();
+  QApplication::processEvents();
+  window.grab().save(out + "/main-tiled.png");
+
+  window.client().cascadeSubWindows();
+  QApplication::processEvents();
+  window.grab().save(out + "/main-cascade.png");
+
+  window.menu(QStringLiteral("&File"))->popup(window.mapToGlobal(QPoint(0, 20)));
+  QApplication::processEvents();
+  window.menu(QStringLiteral("&File"))->grab().save(out + "/menu-file.png");
+  window.menu(QStringLiteral("&File"))->hide();
+  window.menu(QStringLiteral("&Edit"))->popup(window.mapToGlobal(QPoint(0, 20)));
+  QApplication::processEvents();
+  window.menu(QStringLiteral("&Edit"))->grab().save(out + "/menu-edit.png");
+  window.menu(QStringLiteral("&Edit"))->hide();
+
+  TFileFormatDialog format(*gui.app, &window);
+  format.show();
+  QApplication::processEvents();
+  format.grab().save(out + "/file-format.png");
+
+  thornAboutDlg about(&window);
+  about.show();
+  QApplication::processEvents();
+  about.grab().save(out + "/about.png");
+
+  TPrintPreview preview(*window.active_view(), gui.app->printer(), &window);
+  preview.show();
+  preview.show_two_pages(true);
+  QApplication::processEvents();
+  preview.grab().save(out + "/preview.png");
+
+  gui.app->show_help_contents();
+  QApplication::processEvents();
+  gui.app->help_window()->grab().save(out + "/help-contents.png");
+  gui.app->show_help_topic(kCmFileOpen);
+  QApplication::processEvents();
+  gui.app->help_window()->grab().save(out + "/help-open.png");
+
+  window.tooltip().set_text(QStringLiteral("Open File"));
+  window.tooltip().show();
+  QApplication::processEvents();
+  window.tooltip().grab().save(out + "/tooltip.png");
+  return 0;
+}
