@@ -139,6 +139,39 @@ TEST_F(VnumIndexTest, MobileObjectAndShopLookups) {
   EXPECT_EQ(shop_by_keeper(*doc, 3001), -1);
 }
 
+TEST(VnumLookupOpening, ADocumentNotOpenYetIsOpenedFirst) {
+  TempDir folder;
+  const std::string area = folder.write("tiny.are",
+                                        "#AREA {All} Tiny~\r\n\r\n"
+                                        "#MOBILES\r\n#3000\r\nwizard~\r\nthe wizard~\r\nA wizard.\r\n~\r\n"
+                                        "Wise.\r\n~\r\n1 0 0 S\r\n1 0 0 1d1+1 1d1+1\r\n0 0\r\n8 8 1\r\n#0\r\n"
+                                        "#ROOMS\r\n#3001\r\nThe Temple~\r\nQuiet.\r\n~\r\n0 0 1\r\nS\r\n#0\r\n"
+                                        "#SHOPS\r\n3000 1 0 0 0 0 100 100 0 23\r\n0\r\n#$\r\n");
+  struct Case {
+    const char* name;
+    std::function<bool(TAreaDocument&)> found;
+  };
+  const Case cases[] = {
+      {"room", [](TAreaDocument& d) { return room_by_vnum(d, 3001) != nullptr; }},
+      {"mobile", [](TAreaDocument& d) { return mobile_by_vnum(d, 3000) != nullptr; }},
+      {"object", [](TAreaDocument& d) { return object_by_vnum(d, 3001) == nullptr; }},
+      {"shop", [](TAreaDocument& d) { return shop_by_keeper(d, 3000) == 0; }},
+  };
+  for (const Case& c : cases) {
+    TestApp app;
+    auto doc = app.new_document();
+    doc->set_path(area);
+    EXPECT_TRUE(c.found(*doc)) << c.name;
+    EXPECT_EQ(doc->is_open, 1) << c.name;
+
+    auto missing = app.new_document();
+    missing->set_path(folder.file("missing.are"));
+    missing->rooms.append(std::make_unique<TRoom>(missing.get())).vnum = 3001;
+    EXPECT_EQ(room_by_vnum(*missing, 3001), nullptr) << c.name;  // the open failed
+    EXPECT_EQ(shop_by_keeper(*missing, 3000), -1) << c.name;
+  }
+}
+
 TEST_F(VnumIndexTest, NextFreeVnumMovesPastUsedNumbersOnly) {
   struct Case {
     const char* name;
