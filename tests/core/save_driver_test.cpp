@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/test_app.h"
+
+namespace brg {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SaveFixture {
+  TestApp app;
+  TempDir dir;
+  std::unique_ptr<TAreaDocument> doc;
+
+  explicit SaveFixture(AreaFormat format = AreaFormat::Merc2, const std::string& name = "midgaard.are")
+      : app(format), doc(app.new_document()) {
+    doc->set_path(dir.file(name));
+    doc->name = "Midgaard";
+  }
+
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+const std::string kMidgaardMerc = "#AREA\tMidgaard~\r\n\r\n\r\n#$\r\n";
+
+TEST(SaveDriverTest, UnchangedDocumentWithoutForceWritesNothing) {
+  SaveFixture f;
+  EXPECT_TRUE(f.doc->Commit());
+  EXPECT_TRUE(f.files().empty());
+}
+
+TEST(SaveDriverTest, SaveKeepsOneBackupGeneration) {
+  SaveFixture f;
+  f.dir.write("midgaard.are", "the previous file");
+  f.doc->set_dirty();
+  EXPECT_TRUE(f.doc->Commit());
+  EXPECT_FALSE(f.doc->is_dirty());
+  EXPECT_EQ(read_file(f.doc->path()), kMidgaardMerc);
+  EXPECT_EQ(read_file(f.dir.file("midgaard.bak")), "the previous file");
+
+  f.doc->name = "Midgaard 2";
+  EXPECT_TRUE(f.doc->Commit(true));
+  EXPECT_EQ(read_file(f.dir.file("midgaard.bak")), kMidgaardMerc);
+  EXPECT_EQ(f.files(), (std::vector<std::string>{"midgaard.are", "midgaard.bak"}));
+  EXPECT_TRUE(f.app.ui.log.empty());
+}
+
+TEST(SaveDriverTest, BackupNameIgnoresDotsInFolderNames) {
+  SaveFixture f;
+  fs::create_directory(f.dir.file("areas.d"));
+  f.doc->set_path(f.dir.file("areas.d/midgaard"));
+  f.dir.write("areas.d/midgaard", "old");
+  EXPECT_TRUE(f.doc->Commit(true));
+  EXPECT_EQ(read_file(f.dir.file("areas.d/midgaard.bak")), "old");
+  EXPECT_EQ(read_file(f.dir.file("areas.d/midgaard")), kMidgaardMerc);
+}
+
+TEST(SaveDriverTest, NewFileNeedsNoBackup) {
+  SaveFixture f;
+  EXPECT_TRUE(f.doc->Commit(true));
+  EXPECT_EQ(f.files(), std::vector<std::string>{"midgaard.are"});
+}
+
+TEST(SaveDriverTest, Rom23IsRefused) {
+  SaveFixture f(AreaFormat::ROM23);
+  f.dir.write("midgaard.are", "old");
+  f.doc->set_dirty();
+  EXPECT_FALSE(f.doc->Commit());
+  ASSERT_EQ(f.app.ui.log.size(), 1u);
+  EXPECT_EQ(f.app.ui.log[0].caption, "B.R.G.");
+  EXPECT_EQ(f.app.ui.log[0].icon, MessageIcon::Stop);
+  EXPECT_EQ(f.app.ui.log[0].text,
+            "Saving in ROM 2.3 mode is not ready.  ROM 2.3 mode is currently only for conversion to other file "
+            "formats.");
+  EXPECT_EQ(read_file(f.doc->path()), "old");
+  EXPECT_EQ(f.files(), std::vector<std::string>{"midgaard.are"});
+  EXPECT_TRUE(f.doc->is_dirty());
+}
+
+TEST(SaveDriverTest, OghamWritesOnlyTheRoomSource) {
+  SaveFixture f(AreaFormat::Ogham16NT, "temple.c");
+  f.doc->mobiles.append(std::make_unique<TMobile>(f.doc.get())).vnum = 3000;
+  f.doc->helps.append(std::make_unique<THelpData>(f.doc.get()));
+  EXPECT_TRUE(f.doc->Commit(true));
+  const std::string text = read_file(f.doc->path());
+  EXPECT_TRUE(text.starts_with("////")) << text;
+  EXPECT_TRUE(text.ends_with("int temple_reg(int user, int com, const char word[][WORD_LEN+1])\r\n"
+                             "{\r\n   return 0;\r\n}\r\n\r\n"))
+      << text;
+  EXPECT_EQ(text.find('#'), std::string::npos);
+}
+
+TEST(SaveDriverTest, SavingTrimsTheRecordsItsTrimmedTextsComeFrom) {
+  SaveFixture f;
+  TMobile& mob = f.doc->mobiles.append(std::make_unique<TMobile>(f.doc.get()));
+  mob.vnum = 3000;
+  mob.look_descr = "Tall.\r\n\r\n\r\n";
+  TRoom& room = f.doc->rooms.append(std::make_unique<TRoom>(f.doc.get()));
+  room.vnum = 3001;
+  room.description = "Dark.\r\n \r\n";
+  EXPECT_TRUE(f.doc->Commit(true));
+  EXPECT_EQ(mob.look_descr, "Tall.");
+  EXPECT_EQ(room.description, "Dark.");
+}
+
+TEST(SaveDriverTest, NewFileKeepsThePermissionsOfThePreviousOne) {
+  SaveFixture f;
+  f.dir.write("midgaard.are", "old");
+  ASSERT_EQ(::chmod(f.doc->path().c_str(), 0640), 0);
+  EXPECT_TRUE(f.doc->Commit(true));
+  struct stat st;
+  ASSERT_EQ(::stat(f.doc->path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+void expect_write_error(const SaveFixture& f) {
+  ASSERT_EQ(f.app.ui.log.size(), 1u);
+  EXPECT_EQ(f.app.ui.log[0].caption, "BRAMBLEGATE");
+  EXPECT_EQ(f.app.ui.log[0].icon, MessageIcon::Stop);
+  EXPECT_EQ(f.app.ui.log[0].text, "Document write error.");
+}
+
+TEST(SaveDriverTest, FolderThatCannotBeWrittenFailsAndStaysChanged) {
+  // Tests run as root, whom a read-only folder does not stop: a folder that
+  // does not exist refuses the new file the same way.
+  SaveFixture f;
+  f.doc->set_path(f.dir.file("missing/midgaard.are"));
+  f.doc->set_dirty();
+  EXPECT_FALSE(f.doc->Commit());
+  EXPECT_TRUE(f.doc->is_dirty());
+  expect_write_error(f);
+  EXPECT_TRUE(f.files().empty());
+}
+
+TEST(SaveDriverTest, PathThatCannotBeReplacedFailsAndKeepsWhatIsThere) {
+  SaveFixture f;
+  fs::create_directory(f.doc->path());
+  f.dir.write("midgaard.are/inside", "kept");
+  f.doc->set_dirty();
+  EXPECT_FALSE(f.doc->Commit());
+  EXPECT_TRUE(f.doc->is_dirty());
+  expect_write_error(f);
+  EXPECT_EQ(read_file(f.dir.file("midgaard.are/inside")), "kept");
+  EXPECT_EQ(f.files(), std::vector<std::string>{"midgaard.are"});
+}
+
+TEST(SaveDriverTest, FullDiskLeavesThePreviousFileIntact) {
+  // A file size limit makes the write fail part way, as a full disk would.
+  SaveFixture f;
+  const std::string previous = "#AREA\tThe previous version~\r\n\r\n\r\n#$\r\n";
+  f.dir.write("midgaard.are", previous);
+  for (int i = 0; i < 200; ++i) {
+    TRoom& room = f.doc->rooms.append(std::make_unique<TRoom>(f.doc.get()));
+    room.vnum = int16_t(3000 + i);
+    room.description = std::string(100, 'x');
+  }
+  f.doc->set_dirty();
+
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    bool saved = f.doc->Commit();
+    bool reported = f.app.ui.messages() == std::vector<std::string>{"Document write error."};
+    ::_exit((saved ? 1 : 0) | (f.doc->is_dirty() ? 2 : 0) | (reported ? 4 : 0));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2 | 4) << "1: saved, 2: still changed, 4: error shown";
+  EXPECT_EQ(read_file(f.doc->path()), previous);
+  EXPECT_EQ(f.files(), std::vector<std::string>{"midgaard.are"});
+}
+
+}  // namespace
+}  // namespace brg
