@@ -148,7 +148,9 @@ void thornMainWindow::add_child(TAreaView* view) {
   child->update_caption();
   connect(view, &TAreaView::commands_changed, this, &thornMainWindow::update_commands);
   connect(child, &QObject::destroyed, this, [this] { update_commands(); });
-  child->resize(client_->width() * 3 / 5, client_->height() * 3 / 5);
+  // Three fifths of the client area, but never smaller than a useful list,
+  // also while the main window has not been laid out yet.
+  child->resize(qMax(520, client_->width() * 3 / 5), qMax(340, client_->height() * 3 / 5));
   child->show();
   client_->setActiveSubWindow(child);
   view->setFocus();

@@ -29,7 +29,9 @@ class TPrintPreview::PageArea : public QWidget {
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF paper = printout_->paper_rect();
     if (paper.isEmpty()) return;
-    const int shown = preview_->pages_shown();
+    // A second slot without a page to show is left out, so the page stays
+    // in the middle.
+    const int shown = qMin(preview_->pages_shown(), printout_->page_count() - preview_->current_page() + 1);
     const qreal margin = 16;
     const qreal slot_width = (width() - margin * (shown + 1)) / shown;
     const qreal scale = qMin(slot_width / paper.width(), (height() - 2 * margin) / paper.height());

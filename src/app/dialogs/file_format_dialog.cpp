@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -57,7 +58,6 @@ TFileFormatDialog::TFileFormatDialog(thornApp& app, QWidget* parent)
 
   sample_->setReadOnly(true);
   sample_->setCursorPosition(0);
-  sample_->setMinimumWidth(420);
 
   auto* font_buttons = new QHBoxLayout;
   const QList<QPair<const char*, void (TFileFormatDialog::*)()>> sizes = {
@@ -105,8 +105,13 @@ QRadioButton* TFileFormatDialog::format_button(AreaFormat format) const {
 }
 
 void TFileFormatDialog::show_sample() {
-  sample_->setFont(make_fixed_font(x_font_, y_font_));
+  const QFont font = make_fixed_font(x_font_, y_font_);
+  sample_->setFont(font);
   sample_->setCursorPosition(0);
+  // Wide enough for the whole line of eighty digits, so the width shows.
+  const int text_width = QFontMetrics(font).horizontalAdvance(sample_->text());
+  sample_->setMinimumWidth(qMin(text_width + 16, 1400));
+  adjustSize();
 }
 
 void TFileFormatDialog::taller() {

@@ -23,6 +23,8 @@ class TAreaView : public QWidget {
       : QWidget(parent), doc_(&doc), view_name_(std::move(view_name)) {}
 
   TAreaDocument& document() const { return *doc_; }
+  // Cascading gives every child window this size: room for a line of text.
+  QSize sizeHint() const override { return {560, 360}; }
   const QString& view_name() const { return view_name_; }
 
   // Whether the view carries out a command (Command numbers) at the moment.
