@@ -153,10 +153,8 @@ int TDocManager::open_dropped(const QStringList& paths) {
 
 bool TDocManager::save(TAreaDocument& doc, QWidget* owner) {
   if (doc.path().empty()) return save_as(doc, owner);
+  // A failed save has told the user why, and leaves the document changed.
   bool saved = doc.Commit(false);
-  if (!saved && doc.is_dirty() && dialect(settings_->file_format()).writable)
-    settings_->ui().error(kCaptionApp, from_qt(QStringLiteral("The zone could not be written to\n%1")
-                                                   .arg(display_path(doc.path()))));
   emit document_changed(&doc);
   return saved;
 }
@@ -174,12 +172,8 @@ bool TDocManager::save_as_path(TAreaDocument& doc, const QString& path) {
   last_folder_ = info.absolutePath();
   doc.set_path(native_path(info.absoluteFilePath()));
   bool saved = doc.Commit(true);
-  if (!saved) {
-    // The document keeps the file it came from.
-    if (doc.is_dirty() && dialect(settings_->file_format()).writable)
-      settings_->ui().error(kCaptionApp, from_qt(QStringLiteral("The zone could not be written to\n%1").arg(path)));
-    doc.set_path(previous);
-  }
+  // A document that could not be written keeps the file it came from.
+  if (!saved) doc.set_path(previous);
   emit document_changed(&doc);
   return saved;
 }
