@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.h"
+#include "core/model/area_document.h"
+
+namespace brg::cli {
+
+struct LoadedArea {
+  std::string path;
+  std::unique_ptr<TAreaDocument> doc;
+  bool opened = false;
+  std::string report;  // the load report, or why the file could not be read
+};
+
+// Opens one area file in the application's current dialect.
+LoadedArea load_area(CliApp& app, BatchUser& user, const std::string& path);
+
+// The files to work on: each argument itself, or, for an area list
+// (area.lst), the files it names, taken from the list's own folder.
+std::vector<std::string> expand_area_lists(const std::vector<std::string>& args);
+
+bool is_area_list(const std::string& path);
+
+}  // namespace brg::cli

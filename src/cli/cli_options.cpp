@@ -1,0 +1,146 @@
+#include "cli/cli_options.h"
+
+#include <sstream>
+
+namespace brg::cli {
+namespace {
+
+AreaFormat parse_dialect(const std::string& option, const std::string& value) {
+  if (auto format = format_from_short_name(value)) return *format;
+  throw UsageError("unknown dialect '" + value + "' for " + option + " (see --help)");
+}
+
+class ArgReader {
+ public:
+  explicit ArgReader(const std::vector<std::string>& args) : args_(args) {}
+  bool done() const { return i_ >= args_.size(); }
+  const std::string& next() { return args_[i_++]; }
+  const std::string& value_of(const std::string& option) {
+    if (done()) throw UsageError(option + " needs a value");
+    return next();
+  }
+
+ private:
+  const std::vector<std::string>& args_;
+  size_t i_ = 0;
+};
+
+Command command_named(const std::string& word) {
+  if (word == "convert") return Command::Convert;
+  if (word == "check") return Command::Check;
+  if (word == "info") return Command::Info;
+  throw UsageError("unknown command '" + word + "' (see --help)");
+}
+
+void check_complete(const Options& o) {
+  if (o.files.empty()) throw UsageError("no input file given");
+  if (o.command == Command::Convert) {
+    if (!o.from || !o.to) throw UsageError("convert needs --from and --to");
+    int outputs = int(!o.out_file.empty()) + int(!o.out_dir.empty()) + int(o.in_place);
+    if (outputs != 1) throw UsageError("convert needs exactly one of -o, --out-dir and --in-place");
+    if (!o.out_file.empty() && o.files.size() != 1) throw UsageError("-o takes a single input file; use --out-dir");
+  }
+}
+
+}  // namespace
+
+Options parse_options(const std::vector<std::string>& args) {
+  Options o;
+  ArgReader in(args);
+  while (!in.done()) {
+    const std::string& arg = in.next();
+    if (arg == "--help" || arg == "-h") {
+      o.command = Command::Help;
+      return o;
+    }
+    if (arg == "--version") {
+      o.command = Command::Version;
+      return o;
+    }
+    if (o.command == Command::None) {
+      if (!arg.empty() && arg[0] == '-') throw UsageError("expected a command before " + arg);
+      o.command = command_named(arg);
+      continue;
+    }
+    bool is_convert = o.command == Command::Convert;
+    if (arg == "--from" && is_convert) {
+      o.from = parse_dialect(arg, in.value_of(arg));
+    } else if (arg == "--to" && is_convert) {
+      o.to = parse_dialect(arg, in.value_of(arg));
+    } else if (arg == "--dialect" && !is_convert) {
+      o.dialect = parse_dialect(arg, in.value_of(arg));
+    } else if (arg == "-o" && is_convert) {
+      o.out_file = in.value_of(arg);
+    } else if (arg == "--out-dir" && is_convert) {
+      o.out_dir = in.value_of(arg);
+    } else if (arg == "--in-place" && is_convert) {
+      o.in_place = true;
+    } else if (arg == "--force" && is_convert) {
+      o.force = true;
+    } else if (arg == "--strict" && o.command == Command::Check) {
+      o.strict = true;
+    } else if (arg == "--assume-yes" || arg == "-y") {
+      o.assume_yes = true;
+    } else if (arg == "--mobprogs") {
+      o.mobprogs = true;
+    } else if (arg == "--no-mobprogs") {
+      o.mobprogs = false;
+    } else if (arg == "--format" && !is_convert) {
+      const std::string& value = in.value_of(arg);
+      if (value != "json" && value != "text") throw UsageError("--format takes json or text");
+      o.json = value == "json";
+    } else if (arg == "--") {
+      while (!in.done()) o.files.push_back(in.next());
+    } else if (!arg.empty() && arg[0] == '-') {
+      throw UsageError("unknown option " + arg);
+    } else {
+      o.files.push_back(arg);
+    }
+  }
+  if (o.command == Command::None) throw UsageError("no command given (see --help)");
+  check_complete(o);
+  return o;
+}
+
+std::string usage_text() {
+  std::ostringstream out;
+  out << "Usage:\n"
+         "  bramblegate-cli convert --from DIALECT --to DIALECT FILE... (-o OUT | --out-dir DIR | --in-place)\n"
+         "                          [--force] [--no-mobprogs] [--assume-yes]\n"
+         "  bramblegate-cli check [--dialect DIALECT] [--strict] [--format json] FILE... | AREA.LST\n"
+         "  bramblegate-cli info [--dialect DIALECT] [--format json] FILE...\n"
+         "  bramblegate-cli --help | --version\n"
+         "\n"
+         "convert  opens each file in one dialect and saves it in another. Inputs are\n"
+         "         never overwritten unless --in-place is given (the old file is kept\n"
+         "         as NAME.bak); existing outputs need --force. MOBprograms are written\n"
+         "         inline unless --no-mobprogs. Ogham 1.6/NT writes C source (NAME.c).\n"
+         "check    opens every file (or every file an area.lst names) and checks them\n"
+         "         together: duplicate vnums, exits to rooms that exist nowhere, one-way\n"
+         "         exits, door resets on exits without a door, resets, shops and specials\n"
+         "         naming records that exist nowhere, vnums outside 1..32767. Findings\n"
+         "         are warnings unless --strict.\n"
+         "info     counts of each record kind, vnum ranges and the header.\n"
+         "\n"
+         "Questions asked while a file is read are never waited for: the data stay as\n"
+         "read (No to every repair, Yes to go on past an unknown reset), or Yes to all\n"
+         "with --assume-yes. Each question and its answer is printed to stderr.\n"
+         "Without --dialect, the editor's current file format is used.\n"
+         "\n"
+         "Exit status: 0 success, 1 a file failed to load or save (or check --strict\n"
+         "found something), 2 usage error.\n"
+         "\n"
+         "Dialects (names compared without regard to case):\n";
+  for (int code = 0; code < kAreaFormatCount; ++code) {
+    const Dialect& d = dialect(code);
+    std::string name = d.short_name;
+    name.resize(11, ' ');
+    out << "  " << name << d.display_name;
+    if (!d.readable) out << " (write only)";
+    if (!d.writable) out << " (read only)";
+    out << '\n';
+  }
+  return out.str();
+}
+
+}  // namespace brg::cli

@@ -1,0 +1,175 @@
+// Runs the built bramblegate-cli on small areas and on the sample area.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <set>
+
+#include "support/mini_json.h"
+#include "support/temp_dir.h"
+
+namespace brg {
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class CliTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  TempDir config;
+
+  void SetUp() override { setenv("BRAMBLEGATE_CONFIG_DIR", config.path().c_str(), 1); }
+
+  CliRun cli(const std::string& args) {
+    std::string command = std::string("'") + BRG_CLI_PATH + "' " + args + " >'" + dir.file("stdout") + "' 2>'" +
+                          dir.file("stderr") + "'";
+    int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir.file("stdout")), read_file(dir.file("stderr"))};
+  }
+
+  static std::string sample() { return std::string(BRG_SOURCE_DIR) + "/examples/sample.are"; }
+};
+
+constexpr const char* kWorldA =
+    "#AREA\t{ 1 5} Test  World A~\n\n"
+    "#MOBILES\n#100\nguard~\nthe guard~\nA guard stands here.\n~\nHe looks bored.\n~\n"
+    "1 0 0 S\n5 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n#0\n\n"
+    "#OBJECTS\n#100\nsword~\na sword~\nA sword lies here.~\n~\n5 0 8193\n0 0 0 3\n5 10 0\n#0\n\n"
+    "#ROOMS\n"
+    "#100\nRoom A~\nFirst room.\n~\n0 0 1\nD0\n~\n~\n0 -1 101\nD1\n~\n~\n0 -1 555\nS\n"
+    "#101\nRoom B~\nSecond room.\n~\n0 0 1\nD2\n~\n~\n0 -1 100\nD3\n~\n~\n0 -1 100\nS\n#0\n\n"
+    "#RESETS\nM 0 100 1 100\nG 1 777 1\nD 0 101 3 1\nO 0 100 0 999\nS\n\n"
+    "#SHOPS\n888 0 0 0 0 0 100 100 0 23\n0\n\n"
+    "#SPECIALS\nM 4242 spec_fido\nS\n\n#$\n";
+
+constexpr const char* kWorldB =
+    "#AREA\tWorld B~\n\n"
+    "#MOBILES\n#40000\nghost~\nthe ghost~\nA ghost.\n~\nTransparent.\n~\n"
+    "1 0 0 S\n5 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n#0\n\n"
+    "#ROOMS\n#100\nDuplicate~\nAgain.\n~\n0 0 1\nS\n#0\n\n#$\n";
+
+TEST_F(CliTest, HelpVersionAndUsageErrors) {
+  CliRun help = cli("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* name : {"Merc2", "TFC1", "Envy1", "ROM23", "Envy2", "Ogham16NT", "ROM24", "ROM 2.4", "Envy 1.0"})
+    EXPECT_NE(help.out.find(name), std::string::npos) << name;
+  EXPECT_EQ(cli("--version").status, 0);
+  for (const char* args : {"", "frobnicate x.are", "convert --from ROM24 x.are", "convert --from ROM99 --to Merc2 x",
+                           "info --dialect Ogham16NT x.are", "check --bogus x.are", "convert --from rom24 --to merc2 a b -o c"}) {
+    CliRun r = cli(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_FALSE(r.err.empty()) << args;
+  }
+}
+
+TEST_F(CliTest, ConvertRom24ToMercAndBackKeepsTheArea) {
+  std::string merc = dir.file("merc"), back = dir.file("back");
+  std::filesystem::create_directory(merc);
+  std::filesystem::create_directory(back);
+  ASSERT_EQ(cli("convert --from rom24 --to merc2 --out-dir '" + merc + "' '" + sample() + "'").status, 0);
+  ASSERT_EQ(cli("convert --from Merc2 --to ROM24 --out-dir '" + back + "' '" + merc + "/sample.are'").status, 0);
+  EXPECT_NE(read_file(merc + "/sample.are").find("#AREA\t"), std::string::npos);  // one-line Merc header
+
+  CliRun before = cli("info --dialect ROM24 --format json '" + sample() + "'");
+  CliRun after = cli("info --dialect ROM24 --format json '" + back + "/sample.are'");
+  ASSERT_EQ(before.status, 0) << before.err;
+  ASSERT_EQ(after.status, 0) << after.err;
+  test::Json a = test::parse_json(before.out)["files"][0], b = test::parse_json(after.out)["files"][0];
+  for (const char* kind : {"rooms", "objects", "mobiles"}) {
+    EXPECT_EQ(a[kind]["count"].num(), b[kind]["count"].num()) << kind;
+    EXPECT_EQ(a[kind]["low"].num(), b[kind]["low"].num()) << kind;
+  }
+  for (const char* key : {"helps", "shops", "resets", "mob_resets", "specials"})
+    EXPECT_EQ(a[key].num(), b[key].num()) << key;
+  EXPECT_EQ(b["header"]["name"].str(), a["header"]["name"].str());
+}
+
+TEST_F(CliTest, ConvertNeverOverwritesWithoutBeingTold) {
+  std::string input = dir.write("a.are", kWorldB);
+  std::string out = dir.write("out.are", "precious");
+  CliRun refused = cli("convert --from merc2 --to envy1 '" + input + "' -o '" + out + "'");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("--force"), std::string::npos);
+  EXPECT_EQ(read_file(out), "precious");
+  EXPECT_EQ(cli("convert --from merc2 --to envy1 '" + input + "' -o '" + out + "' --force").status, 0);
+  EXPECT_NE(read_file(out), "precious");
+
+  EXPECT_EQ(cli("convert --from merc2 --to rom24 --in-place '" + input + "'").status, 0);
+  EXPECT_EQ(read_file(dir.file("a.bak")), kWorldB);
+  EXPECT_NE(read_file(input).find("#AREA\r\n"), std::string::npos);  // ROM 2.4 header
+}
+
+TEST_F(CliTest, RefusedTargetsFailWithTheirMessage) {
+  std::string input = dir.write("a.are", kWorldB);
+  CliRun r = cli("convert --from merc2 --to rom23 '" + input + "' -o '" + dir.file("b.are") + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Saving in ROM 2.3 mode is not ready."), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("b.are")));
+
+  CliRun ogham = cli("convert --from merc2 --to ogham16nt --out-dir '" + dir.path() + "/' '" + dir.write("w.are", kWorldA) +
+                  "' --force");
+  EXPECT_EQ(ogham.status, 0) << ogham.err;
+  EXPECT_NE(read_file(dir.file("w.c")).find("_reg(int user"), std::string::npos);
+}
+
+TEST_F(CliTest, LoadFailurePrintsTheReport) {
+  std::string broken = dir.write("broken.are", "#AREA\tBroken~\n");
+  CliRun r = cli("check --dialect merc2 '" + broken + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("Section: #AREA\r\nLast Success: <none>\r\nOperation: Looking for new section\r\n"
+                       "Line: 1\r\n Bug: # not found"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(cli("info --dialect merc2 '" + broken + "'").status, 1);
+}
+
+TEST_F(CliTest, CheckFindsEachKindOfProblem) {
+  std::string a = dir.write("a.are", kWorldA), b = dir.write("b.are", kWorldB);
+  dir.write("area.lst", "a.are\nb.are\n$\n");
+  CliRun r = cli("check --dialect merc2 --format json '" + dir.file("area.lst") + "'");
+  ASSERT_EQ(r.status, 0) << r.err;  // findings are warnings
+  test::Json report = test::parse_json(r.out);
+  ASSERT_EQ(report["files"].size(), 2u);
+  std::multiset<std::string> kinds;
+  const test::Json& findings = report["findings"];
+  for (size_t i = 0; i < findings.size(); ++i) {
+    kinds.insert(findings[i]["kind"].str());
+    EXPECT_FALSE(findings[i]["file"].str().empty());
+    EXPECT_FALSE(findings[i]["record"].str().empty());
+  }
+  EXPECT_EQ(kinds.count("missing-room"), 2u);     // exit to 555, object reset into 999
+  EXPECT_EQ(kinds.count("one-way-exit"), 1u);     // 101 west to 100, which leads east elsewhere
+  EXPECT_EQ(kinds.count("door-reset-without-door"), 1u);
+  EXPECT_EQ(kinds.count("missing-object"), 1u);   // G 777
+  EXPECT_EQ(kinds.count("missing-mobile"), 2u);   // shop 888, special 4242
+  EXPECT_EQ(kinds.count("duplicate-vnum"), 1u);   // room 100 in both files
+  EXPECT_EQ(kinds.count("vnum-range"), 1u);       // mobile 40000
+  // The reader's question about the door, with its answer, went to stderr.
+  EXPECT_NE(r.err.find("isn't a door.  Make it a door? -> No"), std::string::npos) << r.err;
+
+  CliRun strict = cli("check --strict --dialect merc2 '" + a + "' '" + b + "'");
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_NE(strict.out.find("a.are: room #100: error: exit East leads to room #555"), std::string::npos) << strict.out;
+}
+
+TEST_F(CliTest, InfoOnTheSampleArea) {
+  CliRun r = cli("info --dialect rom24 --format json '" + sample() + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  test::Json area = test::parse_json(r.out)["files"][0];
+  EXPECT_TRUE(area["opened"].boolean());
+  EXPECT_EQ(area["rooms"]["count"].num(), 10);
+  EXPECT_EQ(area["rooms"]["low"].num(), 9901);
+  EXPECT_EQ(area["shops"].num(), 2);
+  EXPECT_EQ(area["header"]["short_name"].str(), "Bramblegate");
+  CliRun text = cli("info --dialect rom24 '" + sample() + "'");
+  EXPECT_NE(text.out.find("rooms: 10 (vnums 9901 to 9910)"), std::string::npos) << text.out;
+}
+
+}  // namespace
+}  // namespace brg
