@@ -31,15 +31,19 @@ test: build
 bench: build
 	$(BUILD)/bench/bramblegate-bench
 
-# Runs the area-file fuzzer for FUZZ_SECONDS (clang, libFuzzer, ASan, UBSan).
+# Runs the area-file fuzzer for FUZZ_SECONDS (clang, libFuzzer, ASan, UBSan)
+# in one process. New inputs go to build-fuzz/corpus, findings to
+# build-fuzz/crash-* (and the like).
 FUZZ_SECONDS ?= 300
 fuzz:
 	@scripts/install-deps.sh clang libclang-rt-dev
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ -DBRG_FUZZ=ON -DBRG_GUI=OFF -DBRG_TESTS=OFF >/dev/null
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DBRG_FUZZ=ON -DBRG_GUI=OFF -DBRG_TESTS=OFF -DBRG_BENCH=OFF >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_open_area
 	mkdir -p build-fuzz/corpus
 	build-fuzz/fuzz/fuzz_open_area build-fuzz/corpus examples fuzz/seeds \
+		-dict=fuzz/area.dict -artifact_prefix=build-fuzz/ \
 		-max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 -rss_limit_mb=4096
 
 clean:
