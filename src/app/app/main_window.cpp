@@ -62,6 +62,9 @@ thornMainWindow::thornMainWindow(thornApp& app)
 }
 
 thornMainWindow::~thornMainWindow() {
+  // The child windows close with this window; nothing may look at it then.
+  tearing_down_ = true;
+  disconnect(&app_->documents(), nullptr, this, nullptr);
   qApp->removeEventFilter(this);
   if (context_help_) QApplication::restoreOverrideCursor();
 }
@@ -164,6 +167,7 @@ void thornMainWindow::update_captions(TAreaDocument* doc) {
 }
 
 void thornMainWindow::update_commands() {
+  if (tearing_down_) return;
   TAreaView* view = active_view();
   TAreaDocument* doc = view ? &view->document() : nullptr;
   const bool any_child = !client_->subWindowList().isEmpty();

@@ -1,0 +1,243 @@
+// The document manager: dropped files, New, Add View, Save As, closing with
+// the save prompt.
+#include <QAction>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "app/app/commands.h"
+#include "app/app/document_manager.h"
+#include "app/app/main_window.h"
+#include "app/app/mdi_windows.h"
+#include "app/views/area_view.h"
+#include "core/docops/record_ops.h"
+#include "core/model/area_document.h"
+#include "gui_fixture.h"
+
+using namespace brg;
+using namespace brg::app;
+
+namespace {
+
+// The sample area is written in ROM 2.4 layout.
+constexpr const char* kRom24 = "Mode=6\n";
+
+void drop_on(QWidget& target, const QStringList& paths) {
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
+  QMimeData mime;
+  mime.setUrls(urls);
+  // The drop goes to the widget that accepted the drag when it entered.
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&target, &enter);
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&target, &drop);
+}
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// Makes a document changed through a record operation.
+void change(TAreaDocument& doc) {
+  TRoom& room = new_room(doc);
+  store_room(doc, room, -1);
+}
+
+}  // namespace
+
+class DocumentsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void templates_are_registered_in_order() {
+    GuiApp gui;
+    QStringList names;
+    for (const DocTemplate& t : gui.app->documents().templates()) names.append(t.view_name);
+    QCOMPARE(names, (QStringList{"Rooms", "Objects", "Mobiles", "Helps", "Shops", "Resets", "Mob Resets", "Map",
+                                 "Control Panel"}));
+    QVERIFY(gui.app->documents().templates().first().shown_in_file_dialogs);
+    // Views that do not exist yet are not offered.
+    QCOMPARE(gui.app->documents().available_view_names(),
+             (QStringList{"Rooms", "Objects", "Mobiles", "Helps", "Shops", "Resets", "Mob Resets"}));
+  }
+
+  void two_dropped_area_files_open_two_documents_with_rooms_views() {
+    GuiApp gui(kRom24);
+    thornMainWindow& window = gui.app->main_window();
+    drop_on(window, {q(gui.sample_copy("north.are")), q(gui.sample_copy("SOUTH.ARE"))});
+    QCOMPARE(gui.app->documents().documents().size(), size_t(2));
+    const QList<thornMDIChild*> children = window.children();
+    QCOMPARE(children.size(), 2);
+    QStringList captions;
+    for (thornMDIChild* child : children) {
+      QCOMPARE(child->view().view_name(), QStringLiteral("Rooms"));
+      captions.append(child->windowTitle());
+    }
+    QCOMPARE(captions, (QStringList{"north.are - Rooms[*]", "SOUTH.ARE - Rooms[*]"}));
+    QVERIFY(gui.ui.log.empty());
+  }
+
+  void dropped_files_the_filter_does_not_match_open_nothing() {
+    GuiApp gui(kRom24);
+    const std::string notes = gui.config.write("notes.txt", read_file(std::string(BRG_SOURCE_DIR) + "/examples/sample.are"));
+    const std::string backup = gui.sample_copy("north.bak");
+    drop_on(gui.app->main_window(), {q(notes), q(backup)});
+    QVERIFY(gui.app->documents().documents().empty());
+    QVERIFY(gui.app->main_window().children().isEmpty());
+    QVERIFY(gui.ui.log.empty());
+
+    // The client area takes drops too, with the same filter.
+    drop_on(*gui.app->main_window().client().viewport(), {q(notes), q(gui.sample_copy("north.are"))});
+    QCOMPARE(gui.app->documents().documents().size(), size_t(1));
+  }
+
+  void open_keeps_the_folder_and_reports_a_missing_file() {
+    GuiApp gui(kRom24);
+    TDocManager& docs = gui.app->documents();
+    QString asked_in;
+    docs.choose_open_path = [&](QWidget*, const QString& folder) {
+      asked_in = folder;
+      return q(gui.sample_copy("north.are"));
+    };
+    gui.app->main_window().action(kCmFileOpen)->trigger();
+    QCOMPARE(docs.documents().size(), size_t(1));
+    QCOMPARE(docs.last_folder(), QFileInfo(q(gui.config.path())).absoluteFilePath());
+    gui.app->main_window().action(kCmFileOpen)->trigger();
+    QCOMPARE(asked_in, docs.last_folder());
+
+    QVERIFY(!docs.open_path(q(gui.config.file("missing.are"))));
+    QCOMPARE(gui.ui.log.size(), size_t(1));
+    QCOMPARE(gui.ui.log[0].icon, MessageIcon::Stop);
+    QCOMPARE(gui.ui.log[0].caption, std::string("BRAMBLEGATE"));
+  }
+
+  void new_asks_for_the_beginning_vnum() {
+    GuiApp gui;
+    gui.ui.inputs.push_back(std::string("3000"));
+    thornMainWindow& window = gui.app->main_window();
+    window.action(kCmFileNew)->trigger();
+    QCOMPARE(gui.ui.log.size(), size_t(1));
+    QCOMPARE(gui.ui.log[0].caption, std::string("BRAMBLEGATE"));
+    QCOMPARE(gui.ui.log[0].text, std::string("Enter beginning VNUM|9900|7"));
+    TAreaDocument* doc = window.active_document();
+    QVERIFY(doc);
+    QCOMPARE(int(doc->next_room_vnum), 3000);
+    QCOMPARE(window.children().first()->windowTitle(), QStringLiteral("Untitled - Rooms[*]"));
+
+    // Cancelled: nothing opens.
+    window.action(kCmFileNew)->trigger();
+    QCOMPARE(gui.app->documents().documents().size(), size_t(1));
+  }
+
+  void add_view_offers_the_view_names_of_the_active_document() {
+    GuiApp gui(kRom24);
+    TDocManager& docs = gui.app->documents();
+    TAreaDocument* doc = docs.open_path(q(gui.sample_copy("north.are")));
+    QStringList offered;
+    gui.app->choose_view = [&](const QStringList& names) -> std::optional<int> {
+      offered = names;
+      return int(names.indexOf("Mob Resets"));
+    };
+    thornMainWindow& window = gui.app->main_window();
+    QVERIFY(window.action(kCmAddView)->isEnabled());
+    window.action(kCmAddView)->trigger();
+    QCOMPARE(offered, docs.available_view_names());
+    QCOMPARE(docs.views_of(*doc).size(), 2);
+    QCOMPARE(docs.views_of(*doc).last()->view_name(), QStringLiteral("Mob Resets"));
+    QCOMPARE(window.active_view()->view_name(), QStringLiteral("Mob Resets"));
+    QCOMPARE(window.children().last()->windowTitle(), QStringLiteral("north.are - Mob Resets[*]"));
+
+    gui.app->choose_view = [](const QStringList&) { return std::nullopt; };
+    window.action(kCmAddView)->trigger();
+    QCOMPARE(docs.views_of(*doc).size(), 2);
+  }
+
+  void closing_one_of_two_views_does_not_ask() {
+    GuiApp gui(kRom24);
+    TDocManager& docs = gui.app->documents();
+    TAreaDocument* doc = docs.open_path(q(gui.sample_copy("north.are")));
+    docs.add_view(*doc, docs.template_index("Objects"));
+    change(*doc);
+    gui.app->main_window().children().first()->close();
+    flush_deletes();
+    QCOMPARE(docs.views_of(*doc).size(), 1);
+    QVERIFY(gui.ui.log.empty());
+  }
+
+  void closing_the_last_view_of_a_changed_document_asks_to_save() {
+    GuiApp gui(kRom24);
+    TDocManager& docs = gui.app->documents();
+    TAreaDocument* doc = docs.open_path(q(gui.sample_copy("north.are")));
+    change(*doc);
+    thornMainWindow& window = gui.app->main_window();
+    QCOMPARE(window.children().first()->windowTitle(), QStringLiteral("north.are - Rooms[*]"));
+    QVERIFY(window.children().first()->isWindowModified());
+    QVERIFY(window.action(kCmFileSave)->isEnabled());
+
+    gui.ui.answers.push_back(Answer::Cancel);
+    window.children().first()->close();
+    flush_deletes();
+    QCOMPARE(docs.documents().size(), size_t(1));
+    QCOMPARE(gui.ui.questions().size(), size_t(1));
+
+    gui.ui.answers.push_back(Answer::No);
+    window.children().first()->close();
+    flush_deletes();
+    QVERIFY(docs.documents().empty());
+    QCOMPARE(gui.ui.messages(), (std::vector<std::string>{"@@@Closing Dirty..."}));
+    QCOMPARE(gui.ui.log.back().caption, std::string("B.R.G."));
+  }
+
+  void file_close_saves_when_asked() {
+    GuiApp gui(kRom24);
+    TDocManager& docs = gui.app->documents();
+    const std::string path = gui.sample_copy("north.are");
+    TAreaDocument* doc = docs.open_path(q(path));
+    docs.add_view(*doc, docs.template_index("Objects"));
+    change(*doc);
+    gui.ui.answers.push_back(Answer::Yes);
+    gui.app->main_window().action(kCmFileClose)->trigger();
+    flush_deletes();
+    QVERIFY(docs.documents().empty());
+    QVERIFY(gui.app->main_window().children().isEmpty());
+    QVERIFY(gui.ui.messages().empty());
+    QVERIFY(QFileInfo::exists(q(gui.config.file("north.bak"))));
+    QVERIFY(read_file(path).find("#9911") != std::string::npos);
+  }
+
+  void save_as_gives_the_document_its_new_name() {
+    GuiApp gui(kRom24);
+    TDocManager& docs = gui.app->documents();
+    TAreaDocument* doc = docs.open_path(q(gui.sample_copy("north.are")));
+    thornMainWindow& window = gui.app->main_window();
+    QVERIFY(!window.action(kCmFileSave)->isEnabled());  // nothing changed yet
+    const QString target = q(gui.config.file("copy.are"));
+    docs.choose_save_path = [&](QWidget*, const QString&) { return target; };
+    window.action(kCmFileSaveAs)->trigger();
+    QVERIFY(QFileInfo::exists(target));
+    QCOMPARE(q(doc->title()), QStringLiteral("copy.are"));
+    QCOMPARE(window.children().first()->windowTitle(), QStringLiteral("copy.are - Rooms[*]"));
+    QVERIFY(!doc->is_dirty());
+  }
+
+  void exit_closes_every_document_or_none_when_cancelled() {
+    GuiApp gui(kRom24);
+    TDocManager& docs = gui.app->documents();
+    TAreaDocument* first = docs.open_path(q(gui.sample_copy("north.are")));
+    docs.open_path(q(gui.sample_copy("south.are")));
+    change(*first);
+    gui.ui.answers.push_back(Answer::Cancel);
+    QVERIFY(!gui.app->exit());
+    flush_deletes();
+    QCOMPARE(docs.documents().size(), size_t(2));
+
+    gui.ui.answers.push_back(Answer::No);
+    QVERIFY(gui.app->exit());
+    flush_deletes();
+    QVERIFY(docs.documents().empty());
+  }
+};
+
+QTEST_MAIN(DocumentsTest)
+#include "documents_test.moc"
