@@ -57,7 +57,8 @@ TAreaListView::TAreaListView(TAreaDocument& doc, int collection, const QString& 
   list_->setBatchSize(500);
   setFocusProxy(list_);
 
-  connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex&) {
+  connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+    select_row(index.row());
     if (command_enabled(kCmEditItem)) edit_item();
   });
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TAreaView::commands_changed);

@@ -1,0 +1,268 @@
+// The list views: their lines, the change notifications, the commands and
+// their enabled state, Find and Next.
+#include <QAction>
+#include <QListView>
+#include <QTest>
+
+#include "app/app/commands.h"
+#include "app/app/document_manager.h"
+#include "app/app/editor_registry.h"
+#include "app/app/main_window.h"
+#include "app/app/system_beep.h"
+#include "app/views/area_list_model.h"
+#include "app/views/area_list_view.h"
+#include "core/docops/record_ops.h"
+#include "core/docops/vnum_index.h"
+#include "core/model/area_document.h"
+#include "gui_fixture.h"
+
+using namespace brg;
+using namespace brg::app;
+
+namespace {
+
+// The sample area (ROM 2.4) open, with views added by name.
+struct SampleArea {
+  GuiApp gui{"Mode=6\n"};
+  TAreaDocument* doc = nullptr;
+
+  SampleArea() { doc = gui.app->documents().open_path(QString::fromStdString(gui.sample_copy("sample.are"))); }
+
+  TAreaListView& view(const char* name) {
+    TDocManager& docs = gui.app->documents();
+    for (TAreaView* v : docs.views_of(*doc))
+      if (v->view_name() == QLatin1String(name)) return static_cast<TAreaListView&>(*v);
+    return static_cast<TAreaListView&>(*docs.add_view(*doc, docs.template_index(name)));
+  }
+};
+
+QStringList lines_of(const TAreaListView& view) { return *view.print_lines(); }
+
+}  // namespace
+
+class ListViewsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void a_view_lists_every_record_by_its_description() {
+    SampleArea area;
+    TAreaListView& rooms = area.view("Rooms");
+    QCOMPARE(rooms.model().rowCount(), int(area.doc->rooms.size()));
+    for (int row = 0; row < rooms.model().rowCount(); ++row)
+      QCOMPARE(rooms.model().line_text(row), QString::fromStdString(area.doc->rooms[row].describe()));
+    QCOMPARE(rooms.selected_row(), 0);
+    QCOMPARE(area.view("Resets").model().rowCount(), int(area.doc->resets.size()));
+    QCOMPARE(area.view("Mob Resets").model().rowCount(), int(area.doc->mob_resets.size()));
+  }
+
+  void an_added_room_is_appended_and_selected() {
+    SampleArea area;
+    TAreaListView& rooms = area.view("Rooms");
+    const int before = rooms.model().rowCount();
+    store_room(*area.doc, new_room(*area.doc), -1);
+    QCOMPARE(rooms.model().rowCount(), before + 1);
+    QCOMPARE(rooms.selected_row(), before);
+    QVERIFY(rooms.model().line_text(before).startsWith("#9911:"));
+  }
+
+  void an_edited_mobile_replaces_its_line_in_place() {
+    SampleArea area;
+    TAreaListView& mobiles = area.view("Mobiles");
+    const QStringList before = lines_of(mobiles);
+    TMobile edited = *mobile_at(*area.doc, 1);
+    edited.short_descr = "the sooty smith";
+    store_mobile(*area.doc, edited, 1);
+    QStringList after = lines_of(mobiles);
+    QCOMPARE(after.size(), before.size());
+    QVERIFY2(after[1].contains("the sooty smith"), qPrintable(after[1]));
+    after[1] = before[1];
+    QCOMPARE(after, before);
+    QCOMPARE(mobiles.selected_row(), 1);
+  }
+
+  void a_removed_line_goes_and_the_next_one_is_selected() {
+    SampleArea area;
+    TAreaListView& rooms = area.view("Rooms");
+    const QStringList before = lines_of(rooms);
+    rooms.select_row(2);
+    delete_record(*area.doc, kRooms, 2);
+    QStringList expected = before;
+    expected.removeAt(2);
+    QCOMPARE(lines_of(rooms), expected);
+    QCOMPARE(rooms.selected_row(), 2);
+    QCOMPARE(rooms.model().line_text(2), before[3]);
+
+    const int last = rooms.model().rowCount() - 1;
+    rooms.select_row(last);
+    area.gui.ui.default_answer = Answer::Yes;  // mobiles may be reset into it
+    delete_record(*area.doc, kRooms, last);
+    QCOMPARE(rooms.selected_row(), last - 1);
+  }
+
+  void notifications_of_other_collections_are_ignored() {
+    SampleArea area;
+    TAreaListView& rooms = area.view("Rooms");
+    rooms.select_row(3);
+    const QStringList before = lines_of(rooms);
+    store_mobile(*area.doc, *new_mobile(*area.doc), -1);
+    QCOMPARE(lines_of(rooms), before);
+    QCOMPARE(rooms.selected_row(), 3);
+  }
+
+  void renumbering_rebuilds_every_open_view() {
+    SampleArea area;
+    TAreaListView& rooms = area.view("Rooms");
+    TAreaListView& mobiles = area.view("Mobiles");
+    rooms.select_row(4);
+    area.doc->renumber(100);
+    QVERIFY2(rooms.model().line_text(0).startsWith("#100:"), qPrintable(rooms.model().line_text(0)));
+    QVERIFY(mobiles.model().line_text(1).startsWith("#101:"));
+    QCOMPARE(rooms.selected_row(), 0);
+    QCOMPARE(mobiles.selected_row(), 0);
+  }
+
+  void a_mob_reset_deleted_in_mob_resets_leaves_the_resets_view_in_place() {
+    SampleArea area;
+    TAreaListView& resets = area.view("Resets");
+    TAreaListView& mob_resets = area.view("Mob Resets");
+    const QStringList before = lines_of(resets);
+    const int placements = mob_resets.model().rowCount();
+    resets.select_row(10);
+    // The burly smith: its 'M' line and the 'E' line of its hammer.
+    mob_resets.select_row(1);
+    QVERIFY(mob_resets.model().line_text(1).contains("the burly smith"));
+    mob_resets.run_command(kCmEditDelete);
+    QCOMPARE(mob_resets.model().rowCount(), placements - 1);
+    const QStringList after = lines_of(resets);
+    QCOMPARE(after.size(), before.size() - 2);
+    for (const QString& line : after) QVERIFY2(!line.contains("the burly smith"), qPrintable(line));
+    QCOMPARE(resets.selected_row(), 10);
+    QCOMPARE(resets.model().rowCount(), int(area.doc->resets.size()));
+  }
+
+  void find_selects_the_next_line_holding_the_text() {
+    SampleArea area;
+    TAreaListView& rooms = area.view("Rooms");
+    ScriptedUi& ui = area.gui.ui;
+    ui.inputs.push_back(std::string("Smithy"));
+    rooms.select_row(5);  // Find starts from the top all the same
+    rooms.run_command(kCmFind);
+    QCOMPARE(ui.log.back().text, std::string("Search string:||255"));
+    QCOMPARE(ui.log.back().caption, std::string("BRAMBLEGATE"));
+    QVERIFY(rooms.model().line_text(rooms.selected_row()).contains("The Smithy"));
+
+    // Case matters: "smithy" is not "Smithy".
+    ui.inputs.push_back(std::string("smithy"));
+    rooms.run_command(kCmFind);
+    QCOMPARE(ui.log[ui.log.size() - 2].text, std::string("Search string:|Smithy|255"));
+    QCOMPARE(ui.messages(), (std::vector<std::string>{"Not found"}));
+    QCOMPARE(ui.log.back().icon, MessageIcon::Information);
+    QCOMPARE(rooms.selected_row(), -1);
+
+    // Cancelled: the search text and the selection stay.
+    rooms.select_row(1);
+    rooms.run_command(kCmFind);
+    QCOMPARE(rooms.search_text(), QStringLiteral("smithy"));
+    QCOMPARE(rooms.selected_row(), 1);
+  }
+
+  void next_goes_on_from_the_selection_and_beeps_at_the_end() {
+    SampleArea area;
+    TAreaListView& rooms = area.view("Rooms");
+    area.gui.ui.inputs.push_back(std::string("The "));
+    rooms.run_command(kCmFind);
+    QCOMPARE(rooms.selected_row(), 0);
+    rooms.run_command(kCmFindNext);
+    QCOMPARE(rooms.selected_row(), 1);
+
+    const int last = rooms.model().rowCount() - 1;
+    rooms.select_row(last);
+    const int beeps = beeps_sounded();
+    rooms.run_command(kCmFindNext);
+    QCOMPARE(beeps_sounded(), beeps + 1);
+    QCOMPARE(rooms.selected_row(), last);
+    QVERIFY(area.gui.ui.messages().empty());
+
+    // After "Not found" nothing is selected, and Next starts at the top.
+    area.gui.ui.inputs.push_back(std::string("Bramble Gate"));
+    rooms.run_command(kCmFind);
+    QCOMPARE(rooms.selected_row(), 1);
+    rooms.run_command(kCmFindNext);
+    QCOMPARE(area.gui.ui.messages(), (std::vector<std::string>{"Not found"}));
+    QCOMPARE(rooms.selected_row(), -1);
+    rooms.run_command(kCmFindNext);
+    QCOMPARE(rooms.selected_row(), 1);
+  }
+
+  void an_empty_list_offers_only_add_find_and_next() {
+    GuiApp gui;
+    gui.ui.inputs.push_back(std::string("3000"));
+    gui.app->main_window().action(kCmFileNew)->trigger();
+    thornMainWindow& window = gui.app->main_window();
+    auto* rooms = static_cast<TAreaListView*>(window.active_view());
+    QVERIFY(rooms);
+    QCOMPARE(rooms->model().rowCount(), 0);
+    QCOMPARE(rooms->selected_row(), -1);
+    for (int id : {kCmEditItem, kCmEditDelete, kCmEditCopy, kCmEditCut, kCmEditAdd}) {
+      QVERIFY(!rooms->command_enabled(id));
+      QVERIFY(!window.action(id)->isEnabled());
+    }
+    for (int id : {kCmFind, kCmFindNext}) QVERIFY(window.action(id)->isEnabled());
+
+    // Add comes with the room dialog.
+    gui.app->editors().set_room_editor([](TAreaDocument&, TRoom&, long) {});
+    window.update_commands();
+    QVERIFY(window.action(kCmEditAdd)->isEnabled());
+    QVERIFY(!window.action(kCmEditItem)->isEnabled());
+  }
+
+  void edit_item_and_add_open_the_registered_dialog() {
+    SampleArea area;
+    TAreaListView& mobiles = area.view("Mobiles");
+    QVERIFY(!mobiles.command_enabled(kCmEditItem));
+    QVERIFY(!mobiles.command_enabled(kCmEditAdd));
+    QList<QPair<const TMobile*, long>> calls;
+    area.gui.app->editors().set_mobile_editor(
+        [&](TAreaDocument&, TMobile& mobile, long position) { calls.append({&mobile, position}); });
+    mobiles.select_row(2);
+    area.gui.app->main_window().update_commands();
+    QVERIFY(area.gui.app->main_window().action(kCmEditItem)->isEnabled());
+    area.gui.app->main_window().action(kCmEditItem)->trigger();
+    mobiles.run_command(kCmEditAdd);
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls[0].first, static_cast<const TMobile*>(mobile_at(*area.doc, 2)));
+    QCOMPARE(calls[0].second, 2L);
+    QCOMPARE(calls[1].second, -1L);
+
+    emit mobiles.list().doubleClicked(mobiles.model().index(0));
+    QCOMPARE(calls.size(), 3);
+    QCOMPARE(calls[2].second, 0L);
+  }
+
+  void resets_answer_edit_with_a_message() {
+    SampleArea area;
+    TAreaListView& resets = area.view("Resets");
+    QVERIFY(resets.command_enabled(kCmEditItem));
+    resets.run_command(kCmEditItem);
+    QCOMPARE(area.gui.ui.messages(), (std::vector<std::string>{"Sorry, Reset editing is not ready."}));
+  }
+
+  void copy_and_cut_put_the_record_on_the_clipboard() {
+    SampleArea area;
+    TAreaListView& rooms = area.view("Rooms");
+    rooms.select_row(0);
+    area.gui.app->main_window().action(kCmEditCopy)->trigger();
+    QCOMPARE(area.gui.clipboard.writes, 1);
+    QVERIFY(area.gui.clipboard.text.find("#9901") != std::string::npos);
+
+    TAreaListView& helps = area.view("Helps");
+    const int rows = helps.model().rowCount();
+    helps.select_row(0);
+    helps.run_command(kCmEditCut);  // helps are not copied, but deleted
+    QCOMPARE(area.gui.clipboard.writes, 1);
+    QCOMPARE(helps.model().rowCount(), rows - 1);
+  }
+};
+
+QTEST_MAIN(ListViewsTest)
+#include "list_views_test.moc"
