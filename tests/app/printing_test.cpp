@@ -1,0 +1,120 @@
+// Printing of a list: the page count rule, a PDF of the pages, the preview.
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+
+#include "app/app/document_manager.h"
+#include "app/app/print_preview.h"
+#include "app/app/printing.h"
+#include "app/views/area_list_view.h"
+#include "core/docops/record_ops.h"
+#include "core/model/area_document.h"
+#include "gui_fixture.h"
+
+using namespace brg;
+using namespace brg::app;
+
+namespace {
+
+int pdf_pages(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray data = file.readAll();
+  // Page objects, not the page tree (/Type /Pages).
+  return int(data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page/") +
+             data.count("/Type /Page>") + data.count("/Type /Page "));
+}
+
+}  // namespace
+
+class PrintingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void page_count_has_one_page_more_than_the_lines_fill_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("per_page");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("empty") << 0 << 50 << 1;
+    QTest::newRow("part of a page") << 49 << 50 << 1;
+    QTest::newRow("exactly one page") << 50 << 50 << 2;
+    QTest::newRow("two and a bit") << 101 << 50 << 3;
+  }
+  void page_count_has_one_page_more_than_the_lines_fill() {
+    QFETCH(int, lines);
+    QFETCH(int, per_page);
+    QFETCH(int, pages);
+    QCOMPARE(ViewPrintout::page_count_for(lines, per_page), pages);
+  }
+
+  void a_list_prints_to_pdf_page_by_page() {
+    GuiApp gui;
+    gui.ui.inputs.push_back(std::string("100"));
+    TAreaDocument* doc = gui.app->documents().create_new();
+    QVERIFY(doc);
+    auto* helps = static_cast<TAreaListView*>(gui.app->documents().add_view(*doc, 3));
+
+    QPrinter& printer = gui.app->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A6));
+    const QString pdf = QString::fromStdString(gui.config.file("helps.pdf"));
+    printer.setOutputFileName(pdf);
+
+    ViewPrintout empty(*helps);
+    empty.layout(printer);
+    const int per_page = empty.lines_per_page();
+    QVERIFY(per_page > 5);
+    QCOMPARE(empty.page_count(), 1);
+
+    // Exactly two pages of lines: a third, empty page follows.
+    for (int i = 0; i < 2 * per_page; ++i) {
+      THelpData help;
+      help.help_level = int16_t(i);
+      help.keywords = "KEYWORD" + std::to_string(i);
+      store_help(*doc, help, -1);
+    }
+    ViewPrintout full(*helps);
+    full.layout(printer);
+    QCOMPARE(full.page_count(), 3);
+    QVERIFY(print_view(*helps, printer));
+    QCOMPARE(pdf_pages(pdf), 3);
+
+    QVERIFY(print_view(*helps, printer, 2, 2));
+    QCOMPARE(pdf_pages(pdf), 1);
+  }
+
+  void preview_moves_one_page_at_a_time() {
+    GuiApp gui;
+    gui.ui.inputs.push_back(std::string("100"));
+    TAreaDocument* doc = gui.app->documents().create_new();
+    auto* helps = static_cast<TAreaListView*>(gui.app->documents().add_view(*doc, 3));
+    QPrinter& printer = gui.app->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A6));
+    ViewPrintout layout(*helps);
+    layout.layout(printer);
+    for (int i = 0; i < 2 * layout.lines_per_page() + 1; ++i) store_help(*doc, THelpData(), -1);
+
+    TPrintPreview preview(*helps, printer);
+    QCOMPARE(preview.windowTitle(), QStringLiteral("Print Preview"));
+    QCOMPARE(preview.page_count(), 3);
+    QCOMPARE(preview.page_indicator(), QStringLiteral("Page 1"));
+    preview.previous_page();
+    QCOMPARE(preview.current_page(), 1);
+    preview.next_page();
+    QCOMPARE(preview.page_indicator(), QStringLiteral("Page 2"));
+    preview.show_two_pages(true);
+    QCOMPARE(preview.page_indicator(), QStringLiteral("Page 2 - 3"));
+    preview.next_page();
+    QCOMPARE(preview.current_page(), 2);  // 3 is the last page
+    preview.previous_page();
+    QCOMPARE(preview.page_indicator(), QStringLiteral("Page 1 - 2"));
+    preview.show_two_pages(false);
+    QCOMPARE(preview.page_indicator(), QStringLiteral("Page 1"));
+    preview.show();
+    QVERIFY(!preview.grab().isNull());
+  }
+};
+
+QTEST_MAIN(PrintingTest)
+#include "printing_test.moc"
