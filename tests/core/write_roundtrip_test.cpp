@@ -24,8 +24,35 @@ namespace fs = std::filesystem;
 constexpr uint32_t kWrittenBits = 0x7fffffffu;  // bit 31 has no written form
 
 // ---------------------------------------------------------------------------
-// What a save followed by a load does to a document beyond copying it: each
-// rule below is one that the writers' layouts define, with its reason.
+// What a save followed by a load does to a document beyond copying it. Each
+// rule is one that the layouts define; the functions below carry them out:
+// - trimmed texts (room description, mobile look description) come back
+//   with the one line end written before their tilde;
+// - a line comment that starts with a printable character comes back with
+//   the three tabs written before it; a #SPECIALS line without a comment
+//   comes back with the short description after three tabs as its comment;
+// - bit 31 of a flag set is never written;
+// - doors keep only the bits their lock code carries (Merc 2.x: codes 1
+//   and 2 only; ROM 2.4: no bash-proof);
+// - without area data, the area-data block is not written, and the recall
+//   only in Envy (#RECALL); the short name only in the ROM 2.4 #AREA block;
+// - rates, clan and owner of rooms are ROM 2.4 lines;
+// - MOBprograms from files are written inline (and none at all when the
+//   setting is off);
+// - the numeric dialects know no sex "either" (written 0);
+// - ROM 2.4: an empty race is written "unique", an empty material "0", an
+//   empty damage noun "none";
+// - objects of the numeric dialects: item type 0 is written as 12, four
+//   values are written, each as a number (a list word becomes the first
+//   word of its number when read back; Envy keeps spell names and the text
+//   of a flag set in its decimal form);
+// - ROM 2.4 values: flag sets in the letter form, an empty number as 0, a
+//   drink's value 3 as a decimal number;
+// - resets: 'E', 'G', 'C' and 'F' resets that belong to no 'M' reset are not
+//   written, each 'M' reset is followed by its equipment and then its
+//   inventory, and the objects' reset limits follow that order; 'G', 'R',
+//   'C' and 'F' resets write two arguments; in ROM 2.4 an 'M' or 'P' reset
+//   without a fourth argument gets its limit.
 // ---------------------------------------------------------------------------
 
 // A trimmed text is written with one line end before its tilde, and the
