@@ -20,7 +20,7 @@ build: configure
 
 run: build
 	@if [ -x $(BUILD)/src/app/bramblegate ]; then \
-		$(BUILD)/src/app/bramblegate $(SAMPLE); \
+		$(BUILD)/src/app/bramblegate --format ROM24 $(SAMPLE); \
 	else \
 		$(BUILD)/src/cli/bramblegate-cli info --dialect ROM24 $(SAMPLE); \
 	fi
