@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include "app/app/commands.h"
 #include "app/app/document_manager.h"
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
   window.client().tileSubWindows();
   QApplication::processEvents();
   window.grab().save(out + "/main-tiled.png");
+
+  QPixmap bar = window.toolbar()->grab();
+  bar.scaled(bar.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(out + "/toolbar-zoom.png");
 
   window.client().cascadeSubWindows();
   QApplication::processEvents();

@@ -165,11 +165,7 @@ void paint_add_view(QPainter& p) {
   plus_badge(p, {24.5, 24.5}, 6);
 }
 
-void paint_find(QPainter& p) {
-  page(p, {3, 3, 18, 23});
-  text_lines(p, {6, 10, 11, 0}, 4);
-  magnifier(p, {18, 17}, 6.5);
-}
+void paint_find(QPainter& p) { magnifier(p, {13, 13}, 8.5); }
 
 void paint_find_next(QPainter& p) {
   magnifier(p, {12, 12}, 7);
@@ -179,10 +175,11 @@ void paint_find_next(QPainter& p) {
   p.drawLine(QPointF(25, 31), QPointF(29, 27));
 }
 
+// A list with a line being added to it.
 void paint_add(QPainter& p) {
-  page(p, {4, 3, 18, 23});
-  text_lines(p, {7, 10, 11, 0}, 3);
-  plus_badge(p, {22, 22}, 8);
+  p.setBrush(kPaper);
+  for (int i = 0; i < 3; ++i) p.drawRoundedRect(QRectF(3, 4 + i * 7, 20, 5), 1.5, 1.5);
+  plus_badge(p, {23, 23}, 7.5);
 }
 
 void paint_printer(QPainter& p) {
