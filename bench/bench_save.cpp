@@ -1,0 +1,121 @@
+// Save time: the text of whole areas in memory, and Commit with its atomic
+// replace on disk, for the stock ROM 2.4 set.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/io/write/section_writers.h"
+#include "core/model/area_document.h"
+#include "core/settings/app_settings.h"
+#include "core/ui/user_interaction.h"
+
+namespace brg {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A user who is never asked anything that matters here.
+class QuietUser : public UserInteraction {
+ public:
+  bool ask_yes_no(const std::string&, const std::string&) override { return false; }
+  Answer ask_yes_no_cancel(const std::string&, const std::string&) override { return Answer::No; }
+  void message(const std::string&, const std::string&, MessageIcon) override {}
+  std::optional<std::string> input_line(const std::string&, const std::string&, const std::string&, int) override {
+    return std::nullopt;
+  }
+};
+
+class NoClipboard : public Clipboard {
+ public:
+  void set_text(const std::string&) override {}
+};
+
+std::string make_temp_folder() {
+  std::string pattern = (fs::temp_directory_path() / "brg-bench-XXXXXX").string();
+  return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+// Settings in a folder of their own, and the documents opened with them.
+struct SaveBench {
+  QuietUser user;
+  NoClipboard clipboard;
+  std::string folder = make_temp_folder();
+  AppSettings settings{user, clipboard, folder};
+  std::vector<std::unique_ptr<TAreaDocument>> docs;
+
+  explicit SaveBench(AreaFormat format) { settings.set_file_format(format); }
+  ~SaveBench() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  void open_folder(const fs::path& corpus_folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(corpus_folder))
+      if (entry.path().extension() == ".are") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+      auto doc = std::make_unique<TAreaDocument>(settings);
+      if (doc->Open(file.string())) docs.push_back(std::move(doc));
+    }
+  }
+
+  size_t write_all_in_memory() {
+    size_t bytes = 0;
+    for (auto& doc : docs) {
+      std::string text;
+      WriteContext ctx{*doc, text, settings.file_format(), settings.mobprogs_enabled(), settings.library(), user};
+      write_area(ctx);
+      bytes += text.size();
+    }
+    return bytes;
+  }
+};
+
+const fs::path kRom24Stock = fs::path(BRG_CORPUS_DIR) / "rom24" / "genealogy-rom24b6";
+
+void BM_WriteRom24StockSetInMemory(benchmark::State& state) {
+  SaveBench bench(AreaFormat::ROM24);
+  bench.open_folder(kRom24Stock);
+  if (bench.docs.empty()) {
+    state.SkipWithError("no corpus");
+    return;
+  }
+  size_t bytes = 0;
+  for (auto _ : state) bytes += bench.write_all_in_memory();
+  state.SetBytesProcessed(int64_t(bytes));
+  state.counters["files"] = double(bench.docs.size());
+}
+BENCHMARK(BM_WriteRom24StockSetInMemory)->Unit(benchmark::kMillisecond);
+
+// Commit writes a temporary file, flushes it to the disk and renames.
+void BM_CommitRom24StockSet(benchmark::State& state) {
+  SaveBench bench(AreaFormat::ROM24);
+  bench.open_folder(kRom24Stock);
+  if (bench.docs.empty()) {
+    state.SkipWithError("no corpus");
+    return;
+  }
+  const std::string out = make_temp_folder();
+  for (auto& doc : bench.docs) doc->set_path(out + "/" + fs::path(doc->path()).filename().string());
+  size_t bytes = 0;
+  for (auto _ : state) {
+    for (auto& doc : bench.docs) {
+      if (!doc->Commit(true)) state.SkipWithError("save failed");
+      bytes += fs::file_size(doc->path());
+    }
+  }
+  state.SetBytesProcessed(int64_t(bytes));
+  std::error_code ignored;
+  fs::remove_all(out, ignored);
+}
+BENCHMARK(BM_CommitRom24StockSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace brg
