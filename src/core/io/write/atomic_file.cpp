@@ -63,6 +63,7 @@ void sync_folder(const std::string& folder) {
 }  // namespace
 
 bool replace_file(const std::string& path, std::string_view bytes, const std::string& backup_path) {
+  if (path.empty()) return false;
   std::string temp_path;
   if (!write_temporary(path, bytes, temp_path)) return false;
 
