@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/io/read/area_loader.h"
 #include "core/model/area_document.h"
 #include "support/temp_dir.h"
 #include "support/test_app.h"
@@ -28,6 +29,13 @@ struct ReadFixture {
   // Writes the text as `name` in a fresh folder and opens it.
   bool open(const std::string& text, const std::string& name = "test.are") {
     opened = doc->Open(files.write(name, text));
+    return opened;
+  }
+
+  // Reads the text straight from memory, as if from a file in files.
+  bool load(std::string text) {
+    TextStream in(std::move(text));
+    opened = load_area(*doc, in, files.path());
     return opened;
   }
 
