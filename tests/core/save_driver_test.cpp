@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/test_app.h"
@@ -132,9 +134,47 @@ void expect_write_error(const SaveFixture& f) {
   EXPECT_EQ(f.app.ui.log[0].text, "Document write error.");
 }
 
-TEST(SaveDriverTest, FolderThatCannotBeWrittenFailsAndStaysChanged) {
-  // Tests run as root, whom a read-only folder does not stop: a folder that
-  // does not exist refuses the new file the same way.
+// Makes a folder refuse new files for as long as it lives: a mode without
+// write bits stops an ordinary user; root needs the immutable attribute.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::string path) : path_(std::move(path)) {
+    ::chmod(path_.c_str(), 0555);
+    if (!refuses_files()) immutable_ = std::system(("chattr +i '" + path_ + "' 2>/dev/null").c_str()) == 0;
+  }
+  ~ReadOnlyFolder() {
+    if (immutable_) (void)std::system(("chattr -i '" + path_ + "' 2>/dev/null").c_str());
+    ::chmod(path_.c_str(), 0755);
+  }
+  bool refuses_files() const {
+    const std::string probe = path_ + "/probe";
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return true;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return false;
+  }
+
+ private:
+  std::string path_;
+  bool immutable_ = false;
+};
+
+TEST(SaveDriverTest, ReadOnlyFolderFailsAndLeavesThePreviousFile) {
+  SaveFixture f;
+  const std::string previous = "#AREA\tThe previous version~\r\n\r\n\r\n#$\r\n";
+  f.dir.write("midgaard.are", previous);
+  f.doc->set_dirty();
+  ReadOnlyFolder guard(f.dir.path());
+  if (!guard.refuses_files()) GTEST_SKIP() << "cannot make a read-only folder here";
+  EXPECT_FALSE(f.doc->Commit());
+  EXPECT_TRUE(f.doc->is_dirty());
+  expect_write_error(f);
+  EXPECT_EQ(read_file(f.doc->path()), previous);
+  EXPECT_EQ(f.files(), std::vector<std::string>{"midgaard.are"});
+}
+
+TEST(SaveDriverTest, MissingFolderFailsAndStaysChanged) {
   SaveFixture f;
   f.doc->set_path(f.dir.file("missing/midgaard.are"));
   f.doc->set_dirty();
