@@ -24,7 +24,7 @@ void TToolTip::set_text(const QString& text) {
   const bool straight_on = since_hide_.isValid() && since_hide_.elapsed() < kSameTickMs;
   text_ = text;
   QFontMetrics metrics(font());
-  resize(metrics.horizontalAdvance(text_) + 10, metrics.height() + 4);
+  resize(metrics.horizontalAdvance(text_) + 12, metrics.height() + 6);
   if (isVisible()) hide();
   timer_.start(straight_on ? kNextDelayMs : kFirstDelayMs);
 }
