@@ -1,0 +1,148 @@
+// Load time: the maximal area in ROM 2.4 and Merc 2.x layout, and the stock
+// ROM 2.4 area set, each opened from a file as the editor does.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/flagdb/type_library.h"
+#include "core/model/app_services.h"
+#include "core/model/area_document.h"
+#include "core/settings/ini_file.h"
+#include "core/ui/user_interaction.h"
+#include "max_area.h"
+
+namespace brg {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers No and shows nothing.
+class SilentUser : public UserInteraction {
+ public:
+  bool ask_yes_no(const std::string&, const std::string&) override { return false; }
+  Answer ask_yes_no_cancel(const std::string&, const std::string&) override { return Answer::No; }
+  void message(const std::string&, const std::string&, MessageIcon) override {}
+  std::optional<std::string> input_line(const std::string&, const std::string&, const std::string&, int) override {
+    return std::nullopt;
+  }
+};
+
+class NoClipboard : public Clipboard {
+ public:
+  void set_text(const std::string&) override {}
+};
+
+// One dialect with its compiled-in database; no settings file is touched.
+class LoadApp : public AppServices {
+ public:
+  explicit LoadApp(AreaFormat format)
+      : format_(format),
+        store_("/nonexistent-bramblegate-bench/brg.ini"),
+        library_(dialect(format).short_name, format, store_) {}
+  AreaFormat file_format() const override { return format_; }
+  bool mobprogs_enabled() const override { return true; }
+  TLibrary& library() override { return library_; }
+  UserInteraction& ui() override { return user_; }
+  Clipboard& clipboard() override { return clipboard_; }
+
+ private:
+  AreaFormat format_;
+  IniFile store_;
+  TObjTypeLibrary library_;
+  SilentUser user_;
+  NoClipboard clipboard_;
+};
+
+// A file in a fresh temporary folder, removed at the end.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& bytes) {
+    std::string pattern = (fs::temp_directory_path() / "brg-bench-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data()) ? pattern : std::string(".");
+    path_ = folder_ + "/maximal.are";
+    std::ofstream(path_, std::ios::binary) << bytes;
+  }
+  ~TempFile() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+void BM_OpenMaxArea(benchmark::State& state, AreaFormat format) {
+  LoadApp app(format);
+  const std::string text = max_area_text(format);
+  TempFile file(text);
+  // One open before timing: the first open in a process also pays for
+  // growing the heap, which on a virtual machine can cost more than the
+  // reading itself.
+  {
+    TAreaDocument doc(app);
+    if (!doc.Open(file.path())) {
+      state.SkipWithError(doc.load_report.c_str());
+      return;
+    }
+  }
+  size_t records = 0;
+  for (auto _ : state) {
+    TAreaDocument doc(app);
+    if (!doc.Open(file.path())) {
+      state.SkipWithError(doc.load_report.c_str());
+      return;
+    }
+    records = doc.rooms.size() + doc.objects.size() + doc.mobiles.size() + doc.resets.size();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations() * text.size()));
+  state.counters["MB"] = double(text.size()) / 1e6;
+  state.counters["records"] = double(records);
+}
+BENCHMARK_CAPTURE(BM_OpenMaxArea, ROM24, AreaFormat::ROM24)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenMaxArea, Merc2, AreaFormat::Merc2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const fs::path kRom24Stock = fs::path(BRG_CORPUS_DIR) / "rom24" / "genealogy-rom24b6";
+
+// Every file of the stock ROM 2.4 set that opens (social.are and proto.are
+// do not).
+void BM_OpenRom24StockSet(benchmark::State& state) {
+  LoadApp app(AreaFormat::ROM24);
+  std::vector<std::string> files;
+  size_t bytes = 0;
+  if (fs::is_directory(kRom24Stock)) {
+    for (const auto& entry : fs::directory_iterator(kRom24Stock)) {
+      if (entry.path().extension() != ".are") continue;
+      TAreaDocument doc(app);
+      if (!doc.Open(entry.path().string())) continue;
+      files.push_back(entry.path().string());
+      bytes += fs::file_size(entry.path());
+    }
+  }
+  if (files.empty()) {
+    state.SkipWithError("no corpus");
+    return;
+  }
+  std::sort(files.begin(), files.end());
+  for (auto _ : state) {
+    for (const std::string& path : files) {
+      TAreaDocument doc(app);
+      benchmark::DoNotOptimize(doc.Open(path));
+    }
+  }
+  state.SetBytesProcessed(int64_t(state.iterations() * bytes));
+  state.counters["files"] = double(files.size());
+  state.counters["MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_OpenRom24StockSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace brg
