@@ -1,8 +1,10 @@
 // Save time: the text of whole areas in memory, and Commit with its atomic
-// replace on disk, for the stock ROM 2.4 set.
+// replace on disk, for the maximal area and the stock ROM 2.4 set.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+
+#include <fstream>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "max_area.h"
 #include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"
 #include "core/settings/app_settings.h"
@@ -77,6 +80,47 @@ struct SaveBench {
     return bytes;
   }
 };
+
+// The maximal area of a dialect, opened from a file in that dialect.
+bool open_max_area(SaveBench& bench, AreaFormat format) {
+  const std::string path = bench.folder + "/max.are";
+  std::ofstream(path, std::ios::binary) << max_area_text(format);
+  auto doc = std::make_unique<TAreaDocument>(bench.settings);
+  if (!doc->Open(path)) return false;
+  bench.docs.push_back(std::move(doc));
+  return true;
+}
+
+void BM_WriteMaxAreaInMemory(benchmark::State& state, AreaFormat format) {
+  SaveBench bench(format);
+  if (!open_max_area(bench, format)) {
+    state.SkipWithError("the maximal area does not open");
+    return;
+  }
+  size_t bytes = 0;
+  for (auto _ : state) bytes += bench.write_all_in_memory();
+  state.SetBytesProcessed(int64_t(bytes));
+}
+BENCHMARK_CAPTURE(BM_WriteMaxAreaInMemory, ROM24, AreaFormat::ROM24)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WriteMaxAreaInMemory, Merc2, AreaFormat::Merc2)->Unit(benchmark::kMillisecond);
+
+void BM_CommitMaxArea(benchmark::State& state, AreaFormat format) {
+  SaveBench bench(format);
+  if (!open_max_area(bench, format)) {
+    state.SkipWithError("the maximal area does not open");
+    return;
+  }
+  TAreaDocument& doc = *bench.docs.front();
+  doc.set_path(bench.folder + "/saved.are");
+  size_t bytes = 0;
+  for (auto _ : state) {
+    if (!doc.Commit(true)) state.SkipWithError("save failed");
+    bytes += fs::file_size(doc.path());
+  }
+  state.SetBytesProcessed(int64_t(bytes));
+}
+BENCHMARK_CAPTURE(BM_CommitMaxArea, ROM24, AreaFormat::ROM24)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CommitMaxArea, Merc2, AreaFormat::Merc2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const fs::path kRom24Stock = fs::path(BRG_CORPUS_DIR) / "rom24" / "genealogy-rom24b6";
 
