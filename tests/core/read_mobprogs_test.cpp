@@ -108,6 +108,10 @@ TEST(ReadMobprogsTest, ProblemsInTheAreaFile) {
        "Mobile vnum #3001 expected > or |, got '#'", 18},
       {mobile_with(">in_file_prog absent.prg~\n|\n"), "Opening MOBprogram file",
        "Couldn't open MOBprogram for Mobile #3001", 14},
+      {mobile_with(">in_file_prog MOBProgs~\n|\n"), "Opening MOBprogram file",
+       "Couldn't open MOBprogram for Mobile #3001", 14},
+      {mobile_with(">in_file_prog ~\n|\n"), "Opening MOBprogram file", "Couldn't open MOBprogram for Mobile #3001",
+       14},
       {mobile_with(">in_file_prog one.prg~\nX\n"), "Reading MOBprogram",
        "Mobile vnum #3001 expected > or | in MOBprogram, got X", 15},
       {mobile_with("", "#MOBPROGS\nM 3002 one.prg\nS\n"), "Loading MOBprograms",
@@ -120,6 +124,7 @@ TEST(ReadMobprogsTest, ProblemsInTheAreaFile) {
   for (const Case& c : cases) {
     ReadFixture f;
     f.files.write("one.prg", ">greet_prog 1~\nx~\n|");
+    fs::create_directories(f.files.file("MOBProgs"));
     EXPECT_FALSE(f.open(c.text)) << c.text;
     EXPECT_EQ(f.operation(), c.operation) << c.text;
     EXPECT_EQ(f.problem(), c.problem) << c.text;

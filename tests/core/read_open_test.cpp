@@ -2,6 +2,7 @@
 // failure path and what runs after a complete load.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/flagdb/type_library.h"
 #include "read_fixture.h"
@@ -137,11 +138,16 @@ TEST(ReadOpenTest, NewAreaAsksForTheFirstVnum) {
   }
 }
 
-TEST(ReadOpenTest, MissingFileFailsSilently) {
+TEST(ReadOpenTest, WhatIsNoFileFailsSilently) {
   ReadFixture f;
-  EXPECT_FALSE(f.doc->Open(f.files.file("absent.are")));
-  EXPECT_TRUE(f.app.ui.log.empty());
-  EXPECT_EQ(f.doc->is_open, 0);
+  ASSERT_EQ(mkfifo(f.files.file("pipe.are").c_str(), 0600), 0);
+  // A folder would read as a stream of enormous size, a pipe would wait
+  // for ever.
+  for (const std::string& path : {f.files.file("absent.are"), f.files.path(), f.files.file("pipe.are")}) {
+    EXPECT_FALSE(f.doc->Open(path)) << path;
+    EXPECT_TRUE(f.app.ui.log.empty()) << path;
+    EXPECT_EQ(f.doc->is_open, 0) << path;
+  }
 }
 
 TEST(ReadOpenTest, MobprogramWarningOnlyWhenTheSettingIsOff) {

@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "core/io/read/section_readers.h"
@@ -11,8 +10,7 @@ constexpr const char* kInFileProg = "in_file_prog";
 
 // Reads a MOBprogram file named in an area. A relative name is looked up
 // in the area file's folder, then in its MOBProgs folder (where Merc 2.2
-// keeps program files), then in the working folder. Only regular files
-// are read: a name may point anywhere, a pipe or a device included.
+// keeps program files), then in the working folder.
 bool open_program_file(const LoadContext& ctx, const std::string& name, TextStream& file) {
   namespace fs = std::filesystem;
   const fs::path given(name);
@@ -24,10 +22,8 @@ bool open_program_file(const LoadContext& ctx, const std::string& name, TextStre
     candidates.push_back(fs::path(ctx.folder) / "MOBProgs" / given);
     candidates.push_back(given);
   }
-  for (const fs::path& candidate : candidates) {
-    std::error_code error;
-    if (fs::is_regular_file(candidate, error) && file.load_file(candidate.string())) return true;
-  }
+  for (const fs::path& candidate : candidates)
+    if (file.load_file(candidate.string())) return true;
   return false;
 }
 

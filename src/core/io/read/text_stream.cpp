@@ -1,11 +1,16 @@
 #include "core/io/read/text_stream.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace brg {
 
 bool TextStream::load_file(const std::string& path) {
+  // A folder "opens" as a stream whose size reads as huge, and a pipe or a
+  // device may never end: only regular files are read.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   in.seekg(0, std::ios::end);
