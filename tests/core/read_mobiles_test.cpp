@@ -51,11 +51,14 @@ TEST(ReadMobilesTest, DiceMayBeSpacedOut) {
             (std::array<int32_t, 6>{3, 8, 100, 2, 4, 1}));
 }
 
-TEST(ReadMobilesTest, LongDescriptionLosesTrailingControlAndHighBytes) {
+// Control bytes go; a last letter above 127 (Latin-1 text) is part of the text.
+TEST(ReadMobilesTest, LongDescriptionLosesTrailingControlBytesOnly) {
   ReadFixture f(AreaFormat::Merc2);
-  ASSERT_TRUE(f.open(mobiles("#1\nx~\nx~\nA cat.\t\x1b\xe9\r\n~\nx~\n0 0 0 S\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n")))
+  ASSERT_TRUE(f.open(mobiles("#1\nx~\nx~\nA cat.\t\x1b\r\n~\nx~\n0 0 0 S\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n"
+                             "#2\nx~\nx~\nUn caf\xe9\r\n~\nx~\n0 0 0 S\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n")))
       << f.report();
   EXPECT_EQ(f.doc->mobiles[0].long_descr, "A cat.");
+  EXPECT_EQ(f.doc->mobiles[1].long_descr, "Un caf\xe9");
 }
 
 TEST(ReadMobilesTest, Rom24Record) {
@@ -94,6 +97,8 @@ TEST(ReadMobilesTest, Rom24Record) {
   EXPECT_EQ(m.material, "wood pulp");
   ASSERT_EQ(m.mobprogs.size(), 1u);
   EXPECT_EQ(m.mobprogs[0].trigger, "greet_prog");
+  // "F" lines are kept for the writer, in file order, and change no flags.
+  EXPECT_EQ(m.flag_strips, (std::vector<TFlagStrip>{{"act", 2}, {"aff", 8}}));
 }
 
 TEST(ReadMobilesTest, Rom24RaceBits) {

@@ -85,6 +85,7 @@ TEST(WriteMobilesTest, Rom24EntryRemovesTheRaceBits) {
   mob.start_pos = 3, mob.default_pos = 0, mob.sex = 3;
   mob.size = 1;
   mob.material = "flesh";
+  mob.flag_strips = {{"aff", 512}, {"for", 1}};
   auto ctx = f.ctx();
   write_mobile(ctx, mob);
   EXPECT_EQ(f.out,
@@ -99,7 +100,9 @@ TEST(WriteMobilesTest, Rom24EntryRemovesTheRaceBits) {
             "-5 -4 -3 2\r\n"
             "D 0 0 0\r\n"
             "sleep stand either 150\r\n"
-            "0 e small flesh\r\n");
+            "0 e small flesh\r\n"
+            "F aff J\r\n"
+            "F for A\r\n");
   // The record keeps the whole sets.
   EXPECT_EQ(mob.affect_flags, dwarf.affect | 2);
 }

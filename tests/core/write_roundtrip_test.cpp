@@ -183,6 +183,8 @@ void normalize_mobiles(TAreaDocument& doc, AreaFormat format, bool mobprogs) {
       *flags &= kWrittenBits;
     if (!mobprogs) mob.mobprogs.clear();  // not written when the setting is off
     for (TMobProgData& prog : mob.mobprogs) prog.file_name.clear();  // programs from files are written inline
+    for (TFlagStrip& strip : mob.flag_strips) strip.bits &= kWrittenBits;
+    if (!rom24) mob.flag_strips.clear();  // "F" lines are ROM 2.4's alone
     if (rom24) {
       if (mob.race_name.empty()) mob.race_name = "unique";
       if (mob.material.empty()) mob.material = "0";

@@ -175,6 +175,12 @@ class Comparer {
       check(at + "group", x.group, y.group);
       check(at + "dam_type_name", x.dam_type_name, y.dam_type_name);
       check(at + "race_name", x.race_name, y.race_name);
+      if (same_count(at + "flag_strips", x.flag_strips.size(), y.flag_strips.size()))
+        for (size_t f = 0; f < x.flag_strips.size(); ++f) {
+          const std::string fat = at + "flag_strips[" + std::to_string(f) + "].";
+          check(fat + "kind", x.flag_strips[f].kind, y.flag_strips[f].kind);
+          check(fat + "bits", x.flag_strips[f].bits, y.flag_strips[f].bits);
+        }
       if (!same_count(at + "mobprogs", x.mobprogs.size(), y.mobprogs.size())) continue;
       for (size_t p = 0; p < x.mobprogs.size(); ++p) {
         const std::string pat = at + "mobprogs[" + std::to_string(p) + "].";

@@ -60,6 +60,7 @@ void TMobile::copy_fields(const TMobile& o) {
   group = o.group;
   dam_type_name = o.dam_type_name;
   race_name = o.race_name;
+  flag_strips = o.flag_strips;
 }
 
 bool TMobile::operator==(const TMobile& o) const {
@@ -75,7 +76,7 @@ bool TMobile::operator==(const TMobile& o) const {
          imm_flags == o.imm_flags && res_flags == o.res_flags && vuln_flags == o.vuln_flags &&
          start_pos == o.start_pos && default_pos == o.default_pos && race == o.race && form == o.form &&
          parts == o.parts && size == o.size && material == o.material && group == o.group &&
-         dam_type_name == o.dam_type_name && race_name == o.race_name;
+         dam_type_name == o.dam_type_name && race_name == o.race_name && flag_strips == o.flag_strips;
 }
 
 std::string TMobile::describe() const {

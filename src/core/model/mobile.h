@@ -19,6 +19,15 @@ enum MobileAffectFlag : uint32_t {
   kAffPassDoor = 1048576,  // shown as (Translucent)
 };
 
+// A ROM 2.4 "F" line of a mobile: flags the server strips from the race's
+// defaults after loading (kind "act", "aff", "off", "imm", "res", "vul",
+// "for" or "par"). Kept as read so that a re-save writes them back.
+struct TFlagStrip {
+  std::string kind;
+  uint32_t bits = 0;
+  bool operator==(const TFlagStrip&) const = default;
+};
+
 inline constexpr uint32_t kDefaultForm = 2101377;
 inline constexpr uint32_t kDefaultParts = 63;
 
@@ -66,6 +75,7 @@ class TMobile : public TVNumObj {
   int16_t group = 0;
   std::string dam_type_name = "pound";
   std::string race_name;
+  std::vector<TFlagStrip> flag_strips;  // ROM 2.4 "F" lines, in file order
 
  private:
   void copy_fields(const TMobile& other);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace brg {
@@ -78,16 +79,13 @@ class VnumRecordList : public RecordList<T> {
  public:
   T* find(int32_t vnum) const {
     if (!index_valid_) rebuild();
-    int32_t position = index_[uint16_t(vnum)];
-    return position < 0 ? nullptr : this->items_[position].get();
+    auto it = index_.find(int16_t(vnum));
+    return it == index_.end() ? nullptr : this->items_[it->second].get();
   }
 
   T& append(std::unique_ptr<T> record) {
     T& added = RecordList<T>::append(std::move(record));
-    if (index_valid_) {
-      int32_t& slot = index_[uint16_t(added.vnum)];
-      if (slot < 0) slot = int32_t(this->items_.size() - 1);
-    }
+    if (index_valid_) index_.emplace(added.vnum, this->items_.size() - 1);  // keeps an earlier one
     return added;
   }
   T& insert(size_t position, std::unique_ptr<T> record) {
@@ -110,12 +108,13 @@ class VnumRecordList : public RecordList<T> {
 
  private:
   void rebuild() const {
-    index_.assign(65536, -1);
-    for (size_t i = this->items_.size(); i-- > 0;) index_[uint16_t(this->items_[i]->vnum)] = int32_t(i);
+    index_.clear();
+    index_.reserve(this->items_.size());
+    for (size_t i = 0; i < this->items_.size(); ++i) index_.emplace(this->items_[i]->vnum, i);
     index_valid_ = true;
   }
 
-  mutable std::vector<int32_t> index_;
+  mutable std::unordered_map<int16_t, size_t> index_;
   mutable bool index_valid_ = false;
 };
 

@@ -47,8 +47,9 @@ void read_damage_dice(LoadContext& ctx, TMobile& mobile) {
 }
 
 // The four texts, with the long description's first letter raised and its
-// trailing control bytes dropped (bytes read as signed, as the servers do),
-// and the look description's first letter raised.
+// trailing control bytes dropped, and the look description's first letter
+// raised. Bytes above 127 are letters of the text (Latin-1 areas), not
+// control bytes: an accented last letter stays.
 void read_texts(LoadContext& ctx, TMobile& mobile) {
   mobile.name = read_string(ctx, "Reading mobile name");
   mobile.short_descr = read_string(ctx, "Reading mobile short descr");
@@ -57,7 +58,7 @@ void read_texts(LoadContext& ctx, TMobile& mobile) {
   std::string& long_descr = mobile.long_descr;
   if (!long_descr.empty()) {
     long_descr[0] = ascii_upper(long_descr[0]);
-    while (!long_descr.empty() && static_cast<signed char>(long_descr.back()) < 32) long_descr.pop_back();
+    while (!long_descr.empty() && static_cast<unsigned char>(long_descr.back()) < 32) long_descr.pop_back();
   }
   if (!mobile.look_descr.empty()) mobile.look_descr[0] = ascii_upper(mobile.look_descr[0]);
 }
@@ -118,8 +119,10 @@ void read_rom24_mobile(LoadContext& ctx, TMobile& mobile) {
       put_back(ctx);
       read_inline_mobprogs(ctx, mobile);
     } else if (c == 'F') {
-      read_word(ctx, "Skipping ROM 2.4 mobile strip type");
-      read_flags(ctx, "Skipping ROM 2.4 mobile strip flag");
+      TFlagStrip strip;
+      strip.kind = read_word(ctx, "Skipping ROM 2.4 mobile strip type");
+      strip.bits = read_flags(ctx, "Skipping ROM 2.4 mobile strip flag");
+      mobile.flag_strips.push_back(std::move(strip));
     } else {
       put_back(ctx);
       return;

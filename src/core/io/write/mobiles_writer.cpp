@@ -137,6 +137,14 @@ void write_rom24_entry(WriteContext& ctx, TMobile& mobile) {
     put_word(out, mobile.material);
   out += kEol;
 
+  for (const TFlagStrip& strip : mobile.flag_strips) {
+    out += "F ";
+    put_word(out, strip.kind);
+    out += ' ';
+    put_letter_flags(out, strip.bits);
+    out += kEol;
+  }
+
   write_mobprogs(ctx, mobile);
 }
 
