@@ -11,11 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/flagdb/type_library.h"
-#include "core/model/app_services.h"
 #include "core/model/area_document.h"
-#include "core/settings/ini_file.h"
-#include "core/ui/user_interaction.h"
+#include "core/settings/headless_app.h"
 #include "max_area.h"
 
 namespace brg {
@@ -23,41 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers No and shows nothing.
-class SilentUser : public UserInteraction {
- public:
-  bool ask_yes_no(const std::string&, const std::string&) override { return false; }
-  Answer ask_yes_no_cancel(const std::string&, const std::string&) override { return Answer::No; }
-  void message(const std::string&, const std::string&, MessageIcon) override {}
-  std::optional<std::string> input_line(const std::string&, const std::string&, const std::string&, int) override {
-    return std::nullopt;
-  }
-};
-
-class NoClipboard : public Clipboard {
- public:
-  void set_text(const std::string&) override {}
-};
-
 // One dialect with its compiled-in database; no settings file is touched.
-class LoadApp : public AppServices {
- public:
-  explicit LoadApp(AreaFormat format)
-      : format_(format),
-        store_("/nonexistent-bramblegate-bench/brg.ini"),
-        library_(dialect(format).short_name, format, store_) {}
-  AreaFormat file_format() const override { return format_; }
-  bool mobprogs_enabled() const override { return true; }
-  TLibrary& library() override { return library_; }
-  UserInteraction& ui() override { return user_; }
-  Clipboard& clipboard() override { return clipboard_; }
-
- private:
-  AreaFormat format_;
-  IniFile store_;
-  TObjTypeLibrary library_;
-  SilentUser user_;
-  NoClipboard clipboard_;
+struct LoadApp {
+  SilentUser user;
+  HeadlessApp app;
+  explicit LoadApp(AreaFormat format) : app(user, format, "/nonexistent-bramblegate-bench/brg.ini") {}
 };
 
 // A file in a fresh temporary folder, removed at the end.
@@ -88,7 +55,7 @@ void BM_OpenMaxArea(benchmark::State& state, AreaFormat format) {
   // growing the heap, which on a virtual machine can cost more than the
   // reading itself.
   {
-    TAreaDocument doc(app);
+    TAreaDocument doc(app.app);
     if (!doc.Open(file.path())) {
       state.SkipWithError(doc.load_report.c_str());
       return;
@@ -96,7 +63,7 @@ void BM_OpenMaxArea(benchmark::State& state, AreaFormat format) {
   }
   size_t records = 0;
   for (auto _ : state) {
-    TAreaDocument doc(app);
+    TAreaDocument doc(app.app);
     if (!doc.Open(file.path())) {
       state.SkipWithError(doc.load_report.c_str());
       return;
@@ -121,7 +88,7 @@ void BM_OpenRom24StockSet(benchmark::State& state) {
   if (fs::is_directory(kRom24Stock)) {
     for (const auto& entry : fs::directory_iterator(kRom24Stock)) {
       if (entry.path().extension() != ".are") continue;
-      TAreaDocument doc(app);
+      TAreaDocument doc(app.app);
       if (!doc.Open(entry.path().string())) continue;
       files.push_back(entry.path().string());
       bytes += fs::file_size(entry.path());
@@ -134,7 +101,7 @@ void BM_OpenRom24StockSet(benchmark::State& state) {
   std::sort(files.begin(), files.end());
   for (auto _ : state) {
     for (const std::string& path : files) {
-      TAreaDocument doc(app);
+      TAreaDocument doc(app.app);
       benchmark::DoNotOptimize(doc.Open(path));
     }
   }

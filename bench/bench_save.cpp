@@ -16,28 +16,12 @@
 #include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"
 #include "core/settings/app_settings.h"
-#include "core/ui/user_interaction.h"
+#include "core/ui/silent_user.h"
 
 namespace brg {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A user who is never asked anything that matters here.
-class QuietUser : public UserInteraction {
- public:
-  bool ask_yes_no(const std::string&, const std::string&) override { return false; }
-  Answer ask_yes_no_cancel(const std::string&, const std::string&) override { return Answer::No; }
-  void message(const std::string&, const std::string&, MessageIcon) override {}
-  std::optional<std::string> input_line(const std::string&, const std::string&, const std::string&, int) override {
-    return std::nullopt;
-  }
-};
-
-class NoClipboard : public Clipboard {
- public:
-  void set_text(const std::string&) override {}
-};
 
 std::string make_temp_folder() {
   std::string pattern = (fs::temp_directory_path() / "brg-bench-XXXXXX").string();
@@ -46,7 +30,7 @@ std::string make_temp_folder() {
 
 // Settings in a folder of their own, and the documents opened with them.
 struct SaveBench {
-  QuietUser user;
+  SilentUser user;
   NoClipboard clipboard;
   std::string folder = make_temp_folder();
   AppSettings settings{user, clipboard, folder};

@@ -9,12 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "core/flagdb/type_library.h"
 #include "core/io/read/area_loader.h"
-#include "core/model/app_services.h"
 #include "core/model/area_document.h"
-#include "core/settings/ini_file.h"
-#include "core/ui/user_interaction.h"
+#include "core/settings/headless_app.h"
 
 namespace brg {
 namespace {
@@ -33,35 +30,11 @@ class AlternatingUser : public UserInteraction {
   }
 };
 
-class NoClipboard : public Clipboard {
- public:
-  void set_text(const std::string&) override {}
-};
-
 // An application with the compiled-in database of each dialect. The
 // settings file it names does not exist and is never written.
-class FuzzApp : public AppServices {
- public:
-  FuzzApp() : store_("/nonexistent-bramblegate-fuzz/brg.ini") {
-    for (int code = 0; code < kAreaFormatCount; ++code) {
-      const Dialect& d = dialect(code);
-      libraries_[code] = std::make_unique<TObjTypeLibrary>(d.short_name, d.format, store_);
-    }
-  }
-  AreaFormat format = AreaFormat::Merc2;
-  bool mobprogs = false;
+struct FuzzApp {
   AlternatingUser user;
-
-  AreaFormat file_format() const override { return format; }
-  bool mobprogs_enabled() const override { return mobprogs; }
-  TLibrary& library() override { return *libraries_[static_cast<int>(format)]; }
-  UserInteraction& ui() override { return user; }
-  Clipboard& clipboard() override { return clipboard_; }
-
- private:
-  IniFile store_;
-  std::unique_ptr<TLibrary> libraries_[kAreaFormatCount];
-  NoClipboard clipboard_;
+  HeadlessApp app{user, AreaFormat::Merc2, "/nonexistent-bramblegate-fuzz/brg.ini"};
 };
 
 // A folder with a few MOBprogram files that inputs may name (a.prg, b.prg,
@@ -90,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   for (int code = 0; code < kAreaFormatCount; ++code) {
     if (!dialect(code).readable) continue;
-    app.format = static_cast<AreaFormat>(code);
-    app.mobprogs = code % 2 == 0;
+    app.app.set_file_format(static_cast<AreaFormat>(code));
+    app.app.set_mobprogs_enabled(code % 2 == 0);
     app.user.asked = 0;
-    TAreaDocument doc(app);
+    TAreaDocument doc(app.app);
     TextStream in(bytes);
     load_area(doc, in, folder);
   }

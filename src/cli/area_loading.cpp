@@ -39,7 +39,7 @@ std::vector<std::string> expand_area_lists(const std::vector<std::string>& args)
   return files;
 }
 
-LoadedArea load_area(CliApp& app, BatchUser& user, const std::string& path) {
+LoadedArea load_area(HeadlessApp& app, BatchUser& user, const std::string& path) {
   LoadedArea area;
   area.path = path;
   area.doc = std::make_unique<TAreaDocument>(app);

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_app.h"
+#include "cli/cli_user.h"
+#include "core/settings/headless_app.h"
 #include "core/model/area_document.h"
 
 namespace brg::cli {
@@ -17,7 +18,7 @@ struct LoadedArea {
 };
 
 // Opens one area file in the application's current dialect.
-LoadedArea load_area(CliApp& app, BatchUser& user, const std::string& path);
+LoadedArea load_area(HeadlessApp& app, BatchUser& user, const std::string& path);
 
 // The files to work on: each argument itself, or, for an area list
 // (area.lst), the files it names, taken from the list's own folder.

@@ -11,7 +11,7 @@ int run_check(const Options& o, std::ostream& out, std::ostream& err) {
   AreaFormat format = o.dialect.value_or(default_dialect());
   require_readable(format, "--dialect");
   BatchUser user(err, o.assume_yes);
-  CliApp app(user, format, o.mobprogs);
+  HeadlessApp app = batch_app(user, format, o.mobprogs);
 
   std::vector<LoadedArea> areas;
   for (const std::string& path : expand_area_lists(o.files)) areas.push_back(load_area(app, user, path));

@@ -39,9 +39,4 @@ class BatchUser : public UserInteraction {
   std::vector<std::pair<std::string, int>> dropped_specials_;
 };
 
-class NoClipboard : public Clipboard {
- public:
-  void set_text(const std::string&) override {}
-};
-
 }  // namespace brg::cli

@@ -26,7 +26,7 @@ int run_convert(const Options& o, std::ostream& out, std::ostream& err) {
     throw UsageError("--out-dir " + o.out_dir + " is not a folder");
 
   BatchUser user(err, o.assume_yes);
-  CliApp app(user, *o.from, o.mobprogs);
+  HeadlessApp app = batch_app(user, *o.from, o.mobprogs);
   int status = 0;
   for (const std::string& input : o.files) {
     std::string target = output_path(o, input);

@@ -97,7 +97,7 @@ int run_info(const Options& o, std::ostream& out, std::ostream& err) {
   AreaFormat format = o.dialect.value_or(default_dialect());
   require_readable(format, "--dialect");
   BatchUser user(err, o.assume_yes);
-  CliApp app(user, format, o.mobprogs);
+  HeadlessApp app = batch_app(user, format, o.mobprogs);
   int status = 0;
   JsonWriter json;
   json.begin_object().key("dialect").value(dialect(format).short_name).key("files").begin_array();

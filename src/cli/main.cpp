@@ -10,6 +10,10 @@ AreaFormat default_dialect() {
   return format_from_mode(profile.read_int(kProfileSection, "Mode", 0));
 }
 
+HeadlessApp batch_app(UserInteraction& user, AreaFormat format, bool mobprogs) {
+  return HeadlessApp(user, format, config_dir() + "/" + kPrivateFileName, mobprogs);
+}
+
 void require_readable(AreaFormat format, const char* option) {
   if (!dialect(format).readable)
     throw UsageError(std::string(option) + ": " + dialect(format).display_name + " files cannot be read");

@@ -202,6 +202,24 @@ TEST_F(ModelTest, DescribeLines) {
   EXPECT_EQ(shop.describe(), "#3000: (Blue Aura) the wizard");
 }
 
+TEST_F(ModelTest, TextDumps) {
+  TRoom room(&doc);
+  room.name = "Hall";
+  room.description = "Bare.";
+  room.extra_descrs = {{"a", "One."}, {"b", "Two."}};
+  TObject object(&doc);
+  object.short_descr = "a cup";
+  object.long_descr = "A cup is here.";
+  TMobile mobile(&doc);
+  mobile.look_descr = "Tall.";
+  mobile.long_descr = "A man.";
+  std::string out;
+  room.append_texts(out);
+  object.append_texts(out);
+  mobile.append_texts(out);
+  EXPECT_EQ(out, "Hall\r\nBare.\r\nOne.\r\nTwo.\r\n\r\n" "a cup\r\nA cup is here.\r\n\r\n" "Tall.\r\nA man.\r\n\r\n");
+}
+
 TEST_F(ModelTest, ResetDescribeLines) {
   add_room(3001, "The Temple");
   add_object(3010, "a sword");

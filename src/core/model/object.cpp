@@ -55,11 +55,7 @@ void TObject::append_texts(std::string& out) const {
   out += "\r\n";
   out += long_descr;
   out += "\r\n";
-  for (const TExtraDescr& extra : extra_descrs) {
-    out += extra.description;
-    out += "\r\n";
-  }
-  out += "\r\n";
+  append_extra_texts(out, extra_descrs);
 }
 
 }  // namespace brg

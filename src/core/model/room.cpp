@@ -118,11 +118,7 @@ void TRoom::append_texts(std::string& out) const {
   out += "\r\n";
   out += description;
   out += "\r\n";
-  for (const TExtraDescr& extra : extra_descrs) {
-    out += extra.description;
-    out += "\r\n";
-  }
-  out += "\r\n";
+  append_extra_texts(out, extra_descrs);
 }
 
 }  // namespace brg
