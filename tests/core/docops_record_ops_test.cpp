@@ -306,7 +306,9 @@ TEST_F(RecordOpsTest, DeletingARoom) {
                                                        "reset to this room.  Continue?"}
                             : std::vector<std::string>{};
     EXPECT_EQ(fresh_app.ui.questions(), asked) << c.name;
-    if (c.mobile_reset_here) EXPECT_EQ(fresh_app.ui.log[0].caption, "BRAMBLEGATE") << c.name;
+    if (c.mobile_reset_here) {
+      EXPECT_EQ(fresh_app.ui.log[0].caption, "BRAMBLEGATE") << c.name;
+    }
     EXPECT_EQ(fresh->rooms.size(), c.deleted ? 2u : 3u) << c.name;
     EXPECT_EQ(fresh->is_dirty(), c.deleted) << c.name;
     const Events expected = c.deleted ? Events{{kRecordRemoved, kRooms, 1, &square}} : Events{};

@@ -26,7 +26,7 @@ TEST(OghamCompileTest, RoomSourceIsValidCWhateverTheDescriptionHolds) {
   doc->name = "A name\r\nover two lines \\";
   const std::string descriptions[] = {
       std::string("Quotes \"here\", a backslash \\ and \\\" too.\r\nA tab\there.\nLF only.\rCR only."),
-      std::string("Trigraph ??/\" and ??= and a bell \x07, DEL \x7f, Latin-1 \xe9t\xe9.\\"),
+      std::string("Trigraph ?\?/\" and ?\?= and a bell \x07, DEL \x7f, Latin-1 \xe9t\xe9.\\"),
       std::string(""),
   };
   int16_t vnum = 3001;

@@ -59,7 +59,7 @@ TEST(WriteOghamTest, LiteralsAndNamesAreValidC) {
   f.doc->set_path("/areas/3rd-area.v2.c");
   f.doc->name = "Two\r\nlines";
   TRoom& room = f.add(f.doc->rooms, 1);
-  room.description = std::string("back\\slash\ttab??/bell\x07\x7f\xe9", 24);
+  room.description = std::string("back\\slash\ttab?\?/bell\x07\x7f\xe9", 24);
   auto ctx = f.ctx();
   write_room_source(ctx);
   EXPECT_NE(f.out.find("// Two  lines\r\n"), std::string::npos);
