@@ -335,6 +335,14 @@ TEST_F(TypeLibraryTest, ReadsHandWrittenEntries) {
   ASSERT_EQ(merc_marks.size(), 2u);
   EXPECT_EQ(merc_marks[0].value, 3u);
   EXPECT_EQ(merc_marks[1].value, 8u);
+
+  // Saved and read again, a value of several bits keeps its number.
+  merc.AddListItem("extra", "word", 1);  // marks the database changed
+  merc.Save();
+  EXPECT_EQ(IniFile(path).read_string("Merc2-marks", "3", "<none>"), "both");
+  auto reloaded = open(AreaFormat::Merc2).FlagList("marks");
+  ASSERT_EQ(reloaded.size(), 2u);
+  EXPECT_EQ(reloaded[0].value, 3u);
 }
 
 TEST_F(TypeLibraryTest, EmptySectionFallsBackToDefaults) {

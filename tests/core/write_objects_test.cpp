@@ -94,6 +94,10 @@ TEST(WriteObjectsTest, ValuesByKind) {
       {AreaFormat::ROM24, "container", 1, "AB", "AB"},
       {AreaFormat::ROM24, "container", 1, "1|2", "AB"},
       {AreaFormat::ROM24, "container", 1, "", "0"},
+      // Envy converts each value as one number: flag sets go as plain sums.
+      {AreaFormat::Envy1, "container", 1, "1|4", "5~"},
+      {AreaFormat::Envy2, "container", 1, "AB", "3~"},
+      {AreaFormat::Envy2, "drink", 3, "", "0~"},
       // List kind: the number of the word.
       {AreaFormat::Merc2, "wand", 3, "armor", "1"},
       {AreaFormat::Merc2, "wand", 3, "no such spell", "0"},

@@ -104,8 +104,9 @@ std::string reread_merc_family_value(TLibrary& lib, AreaFormat format, const TOb
   int32_t number = 0;
   std::string written;
   if (kind == kValueFlag) {
-    written = flags_to_text(AreaFormat::Merc2, flags_from_text(text) & kWrittenBits);  // the decimal form
-    number = int32_t(flags_from_text(written));
+    number = int32_t(flags_from_text(text) & kWrittenBits);
+    // The decimal form, or in Envy the plain sum.
+    written = envy ? std::to_string(number) : flags_to_text(AreaFormat::Merc2, uint32_t(number));
   } else if (kind == kValueList && envy && meaning == "spell") {
     written = text;  // Envy keeps spell names
   } else {

@@ -95,10 +95,15 @@ const char* kind_suffix(int kind) {
   }
 }
 
-// Bit 31 has no letter in area files, so its key would be "0", which reads
-// back as no flag at all; 'f' is the letter the reader takes for it.
+// The key a flag is written under, which Load must read back as the same
+// value. Bit 31 has no letter in area files, so its key would be "0", which
+// reads back as no flag at all; 'f' is the letter the reader takes for it.
+// Decimal keys are read as one leading number, so a value of several bits
+// (only a hand-edited file holds one) keeps its plain number rather than
+// the '|' form, which would read back as its lowest bit.
 std::string flag_key(AreaFormat format, uint32_t value) {
-  if (letter_flags(format) && value == 0x80000000u) return "f";
+  if (!letter_flags(format)) return std::to_string(value);
+  if (value == 0x80000000u) return "f";
   return flags_to_text(format, value);
 }
 

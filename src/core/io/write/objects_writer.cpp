@@ -64,7 +64,13 @@ void put_merc_family_value(WriteContext& ctx, const TObject& object, int index) 
   const std::string& text = object.values[index];
   switch (ctx.library.ValueKind(object.type_name, index)) {
     case kValueFlag:
-      put_decimal_flags(ctx.out, flags_from_text(text));
+      // Envy reads its values as strings and converts them as a single
+      // number, so its own files hold flag sets as plain sums ("15~"); the
+      // '|' form would lose every bit but the first there.
+      if (dialect(ctx.format).envy)
+        put_number(ctx.out, int32_t(flags_from_text(text) & 0x7fffffffu));
+      else
+        put_decimal_flags(ctx.out, flags_from_text(text));
       return;
     case kValueList: {
       const std::string meaning = ctx.library.ValueMeaning(object.type_name, index);
