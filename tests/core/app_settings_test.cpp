@@ -98,6 +98,21 @@ TEST_F(AppSettingsTest, SaveWritesModeMobprogsAndTheDatabase) {
   EXPECT_FALSE(next_run.library().modified);
 }
 
+// The settings folder is a file here, so nothing can be written into it.
+TEST_F(AppSettingsTest, SettingsThatCannotBeWrittenAreReported) {
+  const std::string blocked = dir.write("not-a-folder", "");
+  {
+    AppSettings settings(ui, clipboard, blocked);
+    settings.save();
+  }
+  std::vector<std::string> errors;
+  for (const auto& entry : ui.log)
+    if (entry.icon == MessageIcon::Stop) errors.push_back(entry.text);
+  ASSERT_EQ(errors.size(), 2u);  // the database (seeded with its defaults) and the profile
+  EXPECT_EQ(errors[0], "The settings could not be written to " + blocked + "/brg.ini.");
+  EXPECT_EQ(errors[1], "The settings could not be written to " + blocked + "/bramblegate.ini.");
+}
+
 TEST_F(AppSettingsTest, ChangingTheFormatWritesBackTheOldDatabaseFirst) {
   AppSettings settings(ui, clipboard, dir.path());
   settings.library().AddListItem("spell", "starfall", 777);

@@ -2,6 +2,7 @@
 
 #include "core/flagdb/type_library.h"
 #include "core/model/text_util.h"
+#include "core/ui/user_interaction.h"
 
 namespace brg {
 namespace {
@@ -29,8 +30,18 @@ AppSettings::AppSettings(UserInteraction& ui, Clipboard& clipboard, std::string 
 
 AppSettings::~AppSettings() = default;
 
+// A settings file that cannot be written is said once, not lost quietly:
+// the user's database extensions live there.
+void AppSettings::report_unwritten(IniFile& file) {
+  if (!file.flush())
+    ui_->error(kCaptionApp, "The settings could not be written to " + file.path() + ".");
+}
+
 void AppSettings::set_file_format(AreaFormat format) {
-  if (library_) library_->Save();
+  if (library_) {
+    library_->Save();
+    report_unwritten(private_);
+  }
   format_ = format_from_mode(static_cast<int>(format));
   library_.reset();
   library_ = std::make_unique<TObjTypeLibrary>(dialect(format_).short_name, format_, private_);
@@ -41,7 +52,7 @@ void AppSettings::store_font(int x_font, int y_font) {
   // effect at the next start.
   profile_.write_int(kProfileSection, "xFont", x_font);
   profile_.write_int(kProfileSection, "yFont", y_font);
-  profile_.flush();
+  report_unwritten(profile_);
 }
 
 std::vector<std::string> AppSettings::extra_spec_funs() const {
@@ -57,9 +68,10 @@ std::vector<std::string> AppSettings::extra_spec_funs() const {
 
 void AppSettings::save() {
   library_->Save();
+  report_unwritten(private_);
   profile_.write_int(kProfileSection, "Mode", static_cast<int>(format_));
   profile_.write_int(kProfileSection, "MOBprogs", mobprogs_ ? 1 : 0);
-  profile_.flush();
+  report_unwritten(profile_);
 }
 
 }  // namespace brg

@@ -53,6 +53,8 @@ class AppSettings : public AppServices {
   IniFile& private_file() { return private_; }
 
  private:
+  void report_unwritten(IniFile& file);
+
   UserInteraction* ui_;
   Clipboard* clipboard_;
   IniFile profile_;
