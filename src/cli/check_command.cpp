@@ -8,8 +8,7 @@
 namespace brg::cli {
 
 int run_check(const Options& o, std::ostream& out, std::ostream& err) {
-  AreaFormat format = o.dialect.value_or(default_dialect());
-  require_readable(format, "--dialect");
+  AreaFormat format = reading_dialect(o.dialect);
   BatchUser user(err, o.assume_yes);
   HeadlessApp app = batch_app(user, format, o.mobprogs);
 
@@ -24,7 +23,7 @@ int run_check(const Options& o, std::ostream& out, std::ostream& err) {
       continue;
     }
     ++failed;
-    if (!o.json) out << area.path << ": load failed:\n" << area.report << '\n';
+    if (!o.json) err << area.path << ": cannot be read:\n" << area.report << '\n';
   }
   std::vector<Finding> findings = check_world(inputs, user.dropped_specials());
 

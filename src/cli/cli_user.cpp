@@ -1,5 +1,7 @@
 #include "cli/cli_user.h"
 
+#include "core/io/read/area_loader.h"
+
 #include <cstdio>
 #include <ostream>
 
@@ -45,7 +47,7 @@ void BatchUser::message(const std::string& caption, const std::string& text, Mes
   // Load reports are printed whole by the command that opened the file.
   if (caption == kCaptionUnhandled) return;
   int vnum = 0;
-  if (std::sscanf(text.c_str(), "BRG encountered an M reset for mobile %d.", &vnum) == 1)
+  if (std::sscanf(text.c_str(), kSpecialForMissingMobile, &vnum) == 1)
     dropped_specials_.emplace_back(context_, vnum);
   log(icon == MessageIcon::Stop ? "error" : "note", text);
 }

@@ -12,15 +12,13 @@ int run_convert(const Options& options, std::ostream& out, std::ostream& err);
 int run_check(const Options& options, std::ostream& out, std::ostream& err);
 int run_info(const Options& options, std::ostream& out, std::ostream& err);
 
-// The dialect to read with when none is given: the editor's current one.
-AreaFormat default_dialect();
+// The dialect check and info read with: the given one, else the editor's
+// current one; refused when it cannot be read.
+AreaFormat reading_dialect(const std::optional<AreaFormat>& given);
 
 // The application a command runs in: the user's flag database when there
 // is one, never written back, so a script never changes the editor's
 // configuration.
 HeadlessApp batch_app(UserInteraction& user, AreaFormat format, bool mobprogs);
-
-// Refuses a dialect that cannot be read (Ogham 1.6/NT is write-only).
-void require_readable(AreaFormat format, const char* option);
 
 }  // namespace brg::cli

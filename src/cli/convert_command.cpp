@@ -21,8 +21,15 @@ std::string output_path(const Options& o, const std::string& input) {
 }  // namespace
 
 int run_convert(const Options& o, std::ostream& out, std::ostream& err) {
-  require_readable(*o.from, "--from");
-  if (!o.out_dir.empty() && !fs::is_directory(o.out_dir))
+  if (!dialect(*o.from).readable)
+    throw UsageError(std::string("--from: ") + dialect(*o.from).display_name + " files cannot be read");
+  if (!dialect(*o.to).writable)
+    throw UsageError(std::string("--to: ") + dialect(*o.to).display_name + " files cannot be written");
+  if (o.in_place && dialect(*o.to).room_source)
+    throw UsageError(std::string("--in-place: ") + dialect(*o.to).display_name +
+                     " is C source, not an area file; use -o or --out-dir");
+  std::error_code ec;
+  if (!o.out_dir.empty() && !fs::is_directory(o.out_dir, ec))
     throw UsageError("--out-dir " + o.out_dir + " is not a folder");
 
   BatchUser user(err, o.assume_yes);
@@ -30,7 +37,6 @@ int run_convert(const Options& o, std::ostream& out, std::ostream& err) {
   int status = 0;
   for (const std::string& input : o.files) {
     std::string target = output_path(o, input);
-    std::error_code ec;
     if (!o.in_place && fs::exists(target, ec)) {
       if (fs::equivalent(target, input, ec)) {
         err << input << ": the output would overwrite the input; use --in-place\n";

@@ -94,8 +94,7 @@ void area_json(JsonWriter& json, const LoadedArea& area) {
 }  // namespace
 
 int run_info(const Options& o, std::ostream& out, std::ostream& err) {
-  AreaFormat format = o.dialect.value_or(default_dialect());
-  require_readable(format, "--dialect");
+  AreaFormat format = reading_dialect(o.dialect);
   BatchUser user(err, o.assume_yes);
   HeadlessApp app = batch_app(user, format, o.mobprogs);
   int status = 0;

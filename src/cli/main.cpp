@@ -1,25 +1,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "core/settings/app_settings.h"
 
-namespace brg::cli {
-
-AreaFormat default_dialect() {
-  IniFile profile(config_dir() + "/" + kProfileFileName);
-  return format_from_mode(profile.read_int(kProfileSection, "Mode", 0));
-}
-
-HeadlessApp batch_app(UserInteraction& user, AreaFormat format, bool mobprogs) {
-  return HeadlessApp(user, format, config_dir() + "/" + kPrivateFileName, mobprogs);
-}
-
-void require_readable(AreaFormat format, const char* option) {
-  if (!dialect(format).readable)
-    throw UsageError(std::string(option) + ": " + dialect(format).display_name + " files cannot be read");
-}
-
-}  // namespace brg::cli
 
 int main(int argc, char** argv) {
   using namespace brg::cli;
@@ -44,6 +26,9 @@ int main(int argc, char** argv) {
   } catch (const UsageError& error) {
     std::cerr << "bramblegate-cli: " << error.what() << '\n';
     return 2;
+  } catch (const std::exception& error) {
+    std::cerr << "bramblegate-cli: " << error.what() << '\n';
+    return 1;
   }
   std::cerr << usage_text();
   return 2;

@@ -105,12 +105,25 @@ TEST_F(CliTest, ConvertNeverOverwritesWithoutBeingTold) {
   EXPECT_NE(read_file(input).find("#AREA\r\n"), std::string::npos);  // ROM 2.4 header
 }
 
-TEST_F(CliTest, RefusedTargetsFailWithTheirMessage) {
+TEST_F(CliTest, UnusableTargetsAreRefusedBeforeAnythingIsRead) {
   std::string input = dir.write("a.are", kWorldB);
   CliRun r = cli("convert --from merc2 --to rom23 '" + input + "' -o '" + dir.file("b.are") + "'");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Saving in ROM 2.3 mode is not ready."), std::string::npos);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("ROM 2.3 files cannot be written"), std::string::npos) << r.err;
   EXPECT_FALSE(std::filesystem::exists(dir.file("b.are")));
+
+  // In place, C source would take the area file's place.
+  CliRun in_place = cli("convert --from merc2 --to ogham16nt --in-place '" + input + "'");
+  EXPECT_EQ(in_place.status, 2);
+  EXPECT_EQ(read_file(input), kWorldB);
+
+  // Without --dialect the editor's format is used; a write-only one is refused by name.
+  std::filesystem::create_directories(config.path());
+  std::ofstream(config.file("bramblegate.ini")) << "[BRAMBLEGATE]\nMode=5\n";
+  CliRun unreadable = cli("info '" + input + "'");
+  EXPECT_EQ(unreadable.status, 2);
+  EXPECT_NE(unreadable.err.find("current file format, Ogham 1.6/NT, cannot be read"), std::string::npos)
+      << unreadable.err;
 
   CliRun ogham = cli("convert --from merc2 --to ogham16nt --out-dir '" + dir.path() + "/' '" + dir.write("w.are", kWorldA) +
                   "' --force");
@@ -122,10 +135,10 @@ TEST_F(CliTest, LoadFailurePrintsTheReport) {
   std::string broken = dir.write("broken.are", "#AREA\tBroken~\n");
   CliRun r = cli("check --dialect merc2 '" + broken + "'");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.out.find("Section: #AREA\r\nLast Success: <none>\r\nOperation: Looking for new section\r\n"
+  EXPECT_NE(r.err.find("Section: #AREA\r\nLast Success: <none>\r\nOperation: Looking for new section\r\n"
                        "Line: 1\r\n Bug: # not found"),
             std::string::npos)
-      << r.out;
+      << r.err;
   EXPECT_EQ(cli("info --dialect merc2 '" + broken + "'").status, 1);
 }
 
@@ -156,6 +169,17 @@ TEST_F(CliTest, CheckFindsEachKindOfProblem) {
   CliRun strict = cli("check --strict --dialect merc2 '" + a + "' '" + b + "'");
   EXPECT_EQ(strict.status, 1);
   EXPECT_NE(strict.out.find("a.are: room #100: error: exit East leads to room #555"), std::string::npos) << strict.out;
+}
+
+// Names on the system are UTF-8 and come out as they are; Latin-1 area
+// texts become the same letters in UTF-8.
+TEST_F(CliTest, JsonKeepsUtf8NamesAndConvertsLatin1Texts) {
+  std::string input = dir.write("\xc3\xa1rea.are", "#AREA\tCaf\xe9~\n\n#$\n");
+  CliRun r = cli("info --dialect merc2 --format json '" + input + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  test::Json area = test::parse_json(r.out)["files"][0];
+  EXPECT_EQ(area["file"].str(), input);
+  EXPECT_EQ(area["header"]["name"].str(), "Caf\xc3\xa9");
 }
 
 TEST_F(CliTest, InfoOnTheSampleArea) {

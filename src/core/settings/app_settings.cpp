@@ -7,11 +7,6 @@
 namespace brg {
 namespace {
 
-std::string in_folder(const std::string& folder, const char* file_name) {
-  if (folder.empty()) return file_name;
-  return folder.back() == '/' ? folder + file_name : folder + "/" + file_name;
-}
-
 // The mobile dialog's field holds at most this many characters.
 constexpr size_t kSpecFunMaxLength = 63;
 
@@ -20,8 +15,8 @@ constexpr size_t kSpecFunMaxLength = 63;
 AppSettings::AppSettings(UserInteraction& ui, Clipboard& clipboard, std::string folder)
     : ui_(&ui),
       clipboard_(&clipboard),
-      profile_(in_folder(folder, kProfileFileName)),
-      private_(in_folder(folder, kPrivateFileName)) {
+      profile_(path_in_folder(folder, kProfileFileName)),
+      private_(path_in_folder(folder, kPrivateFileName)) {
   x_font_ = profile_.read_int(kProfileSection, "xFont", 0);
   y_font_ = profile_.read_int(kProfileSection, "yFont", 0);
   set_file_format(format_from_mode(profile_.read_int(kProfileSection, "Mode", 0)));

@@ -278,4 +278,9 @@ std::string config_dir() {
   return env("HOME") + "/.config/bramblegate";
 }
 
+std::string path_in_folder(const std::string& folder, const std::string& file_name) {
+  if (folder.empty()) return file_name;
+  return folder.back() == '/' ? folder + file_name : folder + "/" + file_name;
+}
+
 }  // namespace brg

@@ -70,4 +70,7 @@ class IniFile {
 // $XDG_CONFIG_HOME/bramblegate, else ~/.config/bramblegate.
 std::string config_dir();
 
+// A file of a folder ("" means the working folder).
+std::string path_in_folder(const std::string& folder, const std::string& file_name);
+
 }  // namespace brg

@@ -1,3 +1,4 @@
+#include "core/io/read/area_loader.h"
 #include "core/io/read/section_readers.h"
 #include "core/ui/user_interaction.h"
 
@@ -18,10 +19,7 @@ void read_specials_section(LoadContext& ctx, AreaFormat) {
           mobile->spec_fun = read_word(ctx, "Reading spec-fun name");
           mobile->spec_comment = read_to_eol(ctx);
         } else {
-          doc.app().ui().inform(kCaptionApp, format("BRG encountered an M reset for mobile %d.  This mobile is not in "
-                                                    "the area file.  BRG will not write this reset when this area is "
-                                                    "saved.",
-                                                    vnum));
+          doc.app().ui().inform(kCaptionApp, format(kSpecialForMissingMobile, vnum));
           read_to_eol(ctx);
         }
         break;
