@@ -221,21 +221,77 @@ class DocumentsTest : public QObject {
     QVERIFY(!doc->is_dirty());
   }
 
+  void close_all_asks_about_a_changed_document_shown_twice() {
+    GuiApp gui(kRom24);
+    TDocManager& docs = gui.app->documents();
+    TAreaDocument* doc = docs.open_path(q(gui.sample_copy("north.are")));
+    docs.add_view(*doc, docs.template_index("Objects"));
+    change(*doc);
+    thornMainWindow& window = gui.app->main_window();
+
+    // The first window closes freely; the second is the last open view.
+    gui.ui.answers.push_back(Answer::Cancel);
+    window.action(kCmCloseAll)->trigger();
+    flush_deletes();
+    QCOMPARE(gui.ui.questions().size(), size_t(1));
+    QCOMPARE(docs.documents().size(), size_t(1));
+    QCOMPARE(docs.views_of(*doc).size(), 1);
+    QVERIFY(doc->is_dirty());
+
+    gui.ui.answers.push_back(Answer::No);
+    window.action(kCmCloseAll)->trigger();
+    flush_deletes();
+    QCOMPARE(gui.ui.questions().size(), size_t(2));
+    QVERIFY(docs.documents().empty());
+    QVERIFY(window.children().isEmpty());
+  }
+
   void exit_closes_every_document_or_none_when_cancelled() {
     GuiApp gui(kRom24);
     TDocManager& docs = gui.app->documents();
     TAreaDocument* first = docs.open_path(q(gui.sample_copy("north.are")));
-    docs.open_path(q(gui.sample_copy("south.are")));
+    TAreaDocument* second = docs.open_path(q(gui.sample_copy("south.are")));
     change(*first);
+    change(*second);
     gui.ui.answers.push_back(Answer::Cancel);
     QVERIFY(!gui.app->exit());
     flush_deletes();
     QCOMPARE(docs.documents().size(), size_t(2));
+    QCOMPARE(gui.ui.questions().size(), size_t(1));
 
-    gui.ui.answers.push_back(Answer::No);
+    // The first document's changes were to be dropped, but the second was
+    // cancelled: both stay open with their changes.
+    gui.ui.answers = {Answer::No, Answer::Cancel};
+    QVERIFY(!gui.app->exit());
+    flush_deletes();
+    QCOMPARE(docs.documents().size(), size_t(2));
+    QCOMPARE(gui.app->main_window().children().size(), 2);
+    QVERIFY(first->is_dirty());
+    QCOMPARE(gui.ui.questions().size(), size_t(3));
+
+    // Both are asked again.
+    gui.ui.answers = {Answer::No, Answer::No};
     QVERIFY(gui.app->exit());
     flush_deletes();
     QVERIFY(docs.documents().empty());
+    QCOMPARE(gui.ui.questions().size(), size_t(5));
+  }
+
+  void a_write_only_format_opens_and_creates_no_document() {
+    GuiApp gui("Mode=5\n");  // Ogham 1.6/NT
+    TDocManager& docs = gui.app->documents();
+    const std::string path = gui.sample_copy("north.are");
+    const std::string before = read_file(path);
+    QVERIFY(!docs.open_path(q(path)));
+    QCOMPARE(gui.ui.log.size(), size_t(1));
+    QCOMPARE(gui.ui.log[0].icon, MessageIcon::Stop);
+    QVERIFY(!docs.create_new());
+    drop_on(gui.app->main_window(), {q(path)});
+    QCOMPARE(gui.ui.log.size(), size_t(3));
+    QVERIFY(gui.ui.texts(ScriptedUi::Kind::Input).empty());
+    QVERIFY(docs.documents().empty());
+    QVERIFY(gui.app->main_window().children().isEmpty());
+    QCOMPARE(read_file(path), before);
   }
 };
 

@@ -9,6 +9,7 @@
 #include "app/app/qt_text.h"
 #include "app/views/area_list_view.h"
 #include "core/model/area_document.h"
+#include "core/model/area_format.h"
 #include "core/settings/app_settings.h"
 #include "core/ui/user_interaction.h"
 
@@ -35,8 +36,13 @@ class DocumentWatcher : public DocumentObserver {
 struct TDocManager::OpenDocument {
   std::unique_ptr<TAreaDocument> doc;
   std::unique_ptr<DocumentWatcher> watcher;  // destroyed before the document
-  QList<TAreaView*> views;
+  QList<TAreaView*> views;  // until each is destroyed
+  // Views whose child window has closed; they are deleted later, so they
+  // stay in views until then but no longer count as open.
+  QList<const TAreaView*> closed_views;
   bool closing = false;  // the save prompt was answered: views close freely
+
+  qsizetype open_views() const { return views.size() - closed_views.size(); }
 
   ~OpenDocument() {
     if (watcher) doc->detach(watcher.get());
@@ -113,9 +119,16 @@ TAreaDocument* TDocManager::adopt(std::unique_ptr<TAreaDocument> doc, int templa
   return raw;
 }
 
+// The core's Open refuses a write-only dialect with a message but still
+// reports success: such a document is empty, and saving it over the file
+// it names would destroy the area, so it is not adopted.
+bool TDocManager::opened(TAreaDocument& doc) {
+  return doc.Open() && dialect(doc.format()).readable;
+}
+
 TAreaDocument* TDocManager::create_new() {
   auto doc = std::make_unique<TAreaDocument>(*settings_);
-  if (!doc->Open()) return nullptr;
+  if (!opened(*doc)) return nullptr;
   return adopt(std::move(doc), 0);
 }
 
@@ -133,8 +146,9 @@ TAreaDocument* TDocManager::open_path(const QString& path, int template_index) {
     return nullptr;
   }
   auto doc = std::make_unique<TAreaDocument>(*settings_);
+  doc->set_path(native_path(info.absoluteFilePath()));
   // A failed load has already shown its report.
-  if (!doc->Open(native_path(info.absoluteFilePath()))) return nullptr;
+  if (!opened(*doc)) return nullptr;
   return adopt(std::move(doc), template_index);
 }
 
@@ -214,16 +228,34 @@ bool TDocManager::close_document(TAreaDocument& doc) {
   return true;
 }
 
+// Every document is asked before any closes, so a cancel keeps them all
+// open, also those whose changes the user had already chosen to drop.
 bool TDocManager::close_all() {
-  for (TAreaDocument* doc : documents())
-    if (!close_document(*doc)) return false;
+  std::vector<OpenDocument*> entries;
+  for (const auto& entry : open_) entries.push_back(entry.get());
+  std::vector<OpenDocument*> asked;
+  for (OpenDocument* entry : entries) {
+    const bool was_closing = entry->closing;
+    if (!can_close(*entry)) {
+      for (OpenDocument* earlier : asked) earlier->closing = false;
+      return false;
+    }
+    if (!was_closing) asked.push_back(entry);
+  }
+  for (OpenDocument* entry : entries) close_views(*entry);
   return true;
 }
 
 bool TDocManager::may_close_view(TAreaView& view) {
   OpenDocument* entry = entry_of(view.document());
-  if (!entry || entry->closing || entry->views.size() > 1) return true;
+  if (!entry || entry->closing || entry->open_views() > 1) return true;
   return can_close(*entry);
+}
+
+void TDocManager::view_closed(TAreaView& view) {
+  OpenDocument* entry = entry_of(view.document());
+  if (entry && entry->views.contains(&view) && !entry->closed_views.contains(&view))
+    entry->closed_views.append(&view);
 }
 
 TAreaView* TDocManager::add_view(TAreaDocument& doc, int template_index) {
@@ -244,6 +276,7 @@ void TDocManager::view_destroyed(QObject* view) {
   for (auto it = open_.begin(); it != open_.end(); ++it) {
     OpenDocument& entry = **it;
     if (entry.views.removeIf([view](TAreaView* v) { return static_cast<QObject*>(v) == view; }) == 0) continue;
+    entry.closed_views.removeIf([view](const TAreaView* v) { return static_cast<const QObject*>(v) == view; });
     if (entry.views.isEmpty()) {
       TAreaDocument* doc = entry.doc.get();
       emit document_closed(doc);

@@ -69,7 +69,8 @@ class TDocManager : public QObject {
   bool save_as_path(TAreaDocument& doc, const QString& path);
   // File / Close: asks about unsaved changes, then closes every view.
   bool close_document(TAreaDocument& doc);
-  // Exit: closes every document; false when the user cancelled one.
+  // Exit: asks about every document first, then closes them all; when the
+  // user cancels one, none closes and false is returned.
   bool close_all();
 
   TAreaView* add_view(TAreaDocument& doc, int template_index);
@@ -81,6 +82,9 @@ class TDocManager : public QObject {
   // Asked by a child window before it closes: the last view of a document
   // closes the document, which asks about unsaved changes first.
   bool may_close_view(TAreaView& view);
+  // Told by a child window whose close went ahead: the view is deleted
+  // later, and from now on is not one of the document's open views.
+  void view_closed(TAreaView& view);
 
   QString last_folder() const { return last_folder_; }
 
@@ -100,6 +104,9 @@ class TDocManager : public QObject {
 
   OpenDocument* entry_of(const TAreaDocument& doc) const;
   TAreaDocument* adopt(std::unique_ptr<TAreaDocument> doc, int template_index);
+  // Loads the document (or sets up a new one); false also in a dialect that
+  // cannot be read.
+  static bool opened(TAreaDocument& doc);
   void view_destroyed(QObject* view);
   // The save prompt, then the document's close.
   bool can_close(OpenDocument& entry);

@@ -71,6 +71,7 @@ void thornMDIChild::closeEvent(QCloseEvent* event) {
     return;
   }
   QMdiSubWindow::closeEvent(event);
+  if (event->isAccepted()) documents_->view_closed(*view_);
 }
 
 }  // namespace brg::app
