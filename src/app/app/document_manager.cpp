@@ -51,23 +51,14 @@ struct TDocManager::OpenDocument {
 
 TDocManager::TDocManager(AppSettings& settings, EditorRegistry& editors, QObject* parent)
     : QObject(parent), settings_(&settings), editors_(&editors) {
-  int count = 0;
-  const ListViewKind* kinds = list_view_kinds(count);
-  auto list_template = [&](const char* name) {
-    for (int i = 0; i < count; ++i) {
-      if (QLatin1String(kinds[i].view_name) != QLatin1String(name)) continue;
-      const int collection = kinds[i].collection;
-      const QString view_name = QString::fromLatin1(name);
-      return DocTemplate{view_name, false, [this, collection, view_name](TAreaDocument& doc) -> TAreaView* {
-                           return new TAreaListView(doc, collection, view_name, *editors_);
-                         }};
-    }
-    return DocTemplate{QString::fromLatin1(name), false, {}};
-  };
-  templates_ = {list_template("Rooms"),  list_template("Objects"),    list_template("Mobiles"),
-                list_template("Helps"),  list_template("Shops"),      list_template("Resets"),
-                list_template("Mob Resets"), DocTemplate{QStringLiteral("Map"), false, {}},
-                DocTemplate{QStringLiteral("Control Panel"), false, {}}};
+  for (const ListViewKind& kind : list_view_kinds()) {
+    templates_.append(DocTemplate{QString::fromLatin1(kind.view_name), false,
+                                  [this, &kind](TAreaDocument& doc) -> TAreaView* {
+                                    return new TAreaListView(doc, kind, *editors_);
+                                  }});
+  }
+  templates_.append(DocTemplate{QStringLiteral("Map"), false, {}});
+  templates_.append(DocTemplate{QStringLiteral("Control Panel"), false, {}});
   templates_[0].shown_in_file_dialogs = true;
 
   choose_open_path = [](QWidget* owner, const QString& folder) {

@@ -24,7 +24,6 @@ class TAreaListModel : public QAbstractListModel, public DocumentObserver {
   ~TAreaListModel() override;
 
   int collection() const { return collection_; }
-  bool rebuilds_on_removal() const { return rebuild_on_removal_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

@@ -18,28 +18,21 @@ namespace {
 
 constexpr int kSearchTextLimit = 255;
 
-// Mobiles, objects, rooms and helps drop a removed line; the other lists
-// are built again so that their grouping stays right.
-bool rebuilds_on_removal(int collection) {
-  return collection == kShops || collection == kResets || collection == kMobResets;
-}
-
 }  // namespace
 
-const ListViewKind* list_view_kinds(int& count) {
+std::span<const ListViewKind> list_view_kinds() {
   static const ListViewKind kinds[] = {
-      {"Mobiles", kMobiles}, {"Objects", kObjects}, {"Rooms", kRooms},          {"Helps", kHelps},
-      {"Shops", kShops},     {"Resets", kResets},   {"Mob Resets", kMobResets},
+      {"Rooms", kRooms, false},  {"Objects", kObjects, false}, {"Mobiles", kMobiles, false},
+      {"Helps", kHelps, false},  {"Shops", kShops, true},      {"Resets", kResets, true},
+      {"Mob Resets", kMobResets, true},
   };
-  count = int(std::size(kinds));
   return kinds;
 }
 
-TAreaListView::TAreaListView(TAreaDocument& doc, int collection, const QString& view_name, EditorRegistry& editors,
-                             QWidget* parent)
-    : TAreaView(doc, view_name, parent),
+TAreaListView::TAreaListView(TAreaDocument& doc, const ListViewKind& kind, EditorRegistry& editors, QWidget* parent)
+    : TAreaView(doc, QString::fromLatin1(kind.view_name), parent),
       editors_(&editors),
-      model_(std::make_unique<TAreaListModel>(doc, collection, rebuilds_on_removal(collection))),
+      model_(std::make_unique<TAreaListModel>(doc, kind.collection, kind.rebuilds_on_removal)),
       list_(new QListView(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

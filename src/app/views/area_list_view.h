@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 #include "app/views/area_view.h"
 
@@ -11,14 +12,24 @@ namespace brg::app {
 class EditorRegistry;
 class TAreaListModel;
 
+// The seven list views: their names, collections and behaviour on removal.
+struct ListViewKind {
+  const char* view_name;
+  int collection;
+  // The shop, reset and mobile-reset lists are built again on a removal so
+  // that their grouping stays right; the others drop the removed line.
+  bool rebuilds_on_removal;
+};
+// In the order the document templates are registered.
+std::span<const ListViewKind> list_view_kinds();
+
 // A view listing one collection of a document, one line per record, from
 // which records are edited, added, deleted, cut, copied and searched.
 class TAreaListView : public TAreaView {
   Q_OBJECT
 
  public:
-  TAreaListView(TAreaDocument& doc, int collection, const QString& view_name, EditorRegistry& editors,
-                QWidget* parent = nullptr);
+  TAreaListView(TAreaDocument& doc, const ListViewKind& kind, EditorRegistry& editors, QWidget* parent = nullptr);
   ~TAreaListView() override;
 
   int collection() const;
@@ -57,12 +68,5 @@ class TAreaListView : public TAreaView {
   int kept_selection_ = -1;
   int kept_top_ = 0;
 };
-
-// The seven list views: their names, collections and behaviour on removal.
-struct ListViewKind {
-  const char* view_name;
-  int collection;
-};
-const ListViewKind* list_view_kinds(int& count);
 
 }  // namespace brg::app
