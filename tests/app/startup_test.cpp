@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/app/commands.h"
 #include "app/app/help_window.h"
@@ -135,6 +136,25 @@ class StartupTest : public QObject {
     QFETCH(QPoint, mouse);
     QFETCH(QPoint, expected);
     QCOMPARE(TToolTip::placement(mouse, QSize(60, 20), QRect(0, 0, 800, 600)), expected);
+  }
+
+  void toolbar_buttons_feed_the_tip_and_the_overflow_button_nothing() {
+    GuiApp gui;
+    thornMainWindow& window = gui.app->main_window();
+    window.resize(120, 300);  // too narrow: the toolbar shows its overflow button
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* overflow = window.toolbar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(overflow);
+    QVERIFY(!overflow->defaultAction());
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(overflow, &enter);
+    QVERIFY(!window.tooltip().armed());
+
+    QWidget* new_button = window.toolbar()->widgetForAction(window.action(kCmFileNew));
+    QApplication::sendEvent(new_button, &enter);
+    QVERIFY(window.tooltip().armed());
+    QCOMPARE(window.tooltip().text(), QStringLiteral("New Zone"));
   }
 
   void a_key_press_hides_the_tip() {

@@ -46,7 +46,9 @@ thornMainWindow::thornMainWindow(thornApp& app)
 
   build_menus();
   build_toolbar();
-  statusBar()->installEventFilter(this);
+  statusBar();  // made now: it shows the command hints
+  // One filter for the whole program: any key press hides the tip, F1 on a
+  // menu item opens its topic, and the toolbar's buttons feed the tip.
   qApp->installEventFilter(this);
 
   auto* context_help_key = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
@@ -62,11 +64,16 @@ thornMainWindow::thornMainWindow(thornApp& app)
 }
 
 thornMainWindow::~thornMainWindow() {
-  // The child windows close with this window; nothing may look at it then.
-  tearing_down_ = true;
-  disconnect(&app_->documents(), nullptr, this, nullptr);
   qApp->removeEventFilter(this);
   if (context_help_) QApplication::restoreOverrideCursor();
+  // The child windows and their views are destroyed after this body, when
+  // this window is only a QWidget: nothing they send may reach it.
+  disconnect(&app_->documents(), nullptr, this, nullptr);
+  disconnect(client_, nullptr, this, nullptr);
+  for (thornMDIChild* child : children()) {
+    disconnect(child, nullptr, this, nullptr);
+    disconnect(&child->view(), nullptr, this, nullptr);
+  }
 }
 
 void thornMainWindow::build_menus() {
@@ -76,7 +83,6 @@ void thornMainWindow::build_menus() {
     const QString title = QString::fromLatin1(info.menu);
     if (title != current_title) {
       current = menuBar()->addMenu(title);
-      current->installEventFilter(this);
       menus_.insert(title, current);
       current_title = title;
     }
@@ -106,7 +112,6 @@ void thornMainWindow::build_toolbar() {
   toolbar_->setObjectName(QStringLiteral("toolbar"));
   toolbar_->setMovable(false);
   toolbar_->setIconSize(QSize(22, 22));
-  toolbar_->installEventFilter(this);
   const int layout[] = {kCmFileNew,  kCmFileOpen, kCmFileSave,  0,           kCmEditCut,          kCmEditCopy, 0,
                         kCmAddView,  kCmFind,     kCmFindNext,  kCmEditAdd,  0,                   kCmFilePrint,
                         kCmFilePrintPreview,      0,            kCmHelpContents};
@@ -115,10 +120,7 @@ void thornMainWindow::build_toolbar() {
       toolbar_->addSeparator();
       continue;
     }
-    QAction* command = actions_.value(id);
-    toolbar_->addAction(command);
-    // The tip window shows the tooltip (Qt's own is kept out below).
-    if (QWidget* button = toolbar_->widgetForAction(command)) button->installEventFilter(this);
+    toolbar_->addAction(actions_.value(id));
   }
 }
 
@@ -167,7 +169,6 @@ void thornMainWindow::update_captions(TAreaDocument* doc) {
 }
 
 void thornMainWindow::update_commands() {
-  if (tearing_down_) return;
   TAreaView* view = active_view();
   TAreaDocument* doc = view ? &view->document() : nullptr;
   const bool any_child = !client_->subWindowList().isEmpty();
@@ -250,8 +251,9 @@ void thornMainWindow::add_view() {
 }
 
 void thornMainWindow::file_format() {
+  // OK sets the file format, and with it the File menu texts.
   TFileFormatDialog dialog(*app_, this);
-  if (dialog.exec() == QDialog::Accepted) set_file_menu_texts(app_->format_display_name());
+  dialog.exec();
 }
 
 void thornMainWindow::print_preview() {
@@ -361,8 +363,10 @@ bool thornMainWindow::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::Enter:
+      // The toolbar's overflow button (narrow window) carries no command.
       if (auto* button = qobject_cast<QToolButton*>(watched); button && button->parent() == toolbar_)
-        tooltip_->set_text(tooltip_hint(button->defaultAction()->property(kHintProperty).toString()));
+        if (const QAction* command = button->defaultAction())
+          tooltip_->set_text(tooltip_hint(command->property(kHintProperty).toString()));
       break;
     case QEvent::Leave:
       if (qobject_cast<QToolButton*>(watched) && watched->parent() == toolbar_) tooltip_->set_text(QString());
@@ -372,6 +376,7 @@ bool thornMainWindow::eventFilter(QObject* watched, QEvent* event) {
         tooltip_->set_text(QString());
       break;
     case QEvent::ToolTip:
+      // The tip window shows the toolbar's tooltips instead of Qt's own.
       if (watched->parent() == toolbar_) return true;
       break;
     default: break;

@@ -77,7 +77,6 @@ class thornMainWindow : public QMainWindow {
   QHash<QString, QMenu*> menus_;
   QList<QAction*> window_list_;
   bool context_help_ = false;
-  bool tearing_down_ = false;
 };
 
 }  // namespace brg::app
