@@ -215,6 +215,28 @@ TEST_F(RecordOpsTest, StoreAtAPositionMarksChangedOnlyWhenSomethingDiffers) {
   EXPECT_EQ(doc->rooms.size(), 1u);
 }
 
+// The room dialog edits a copy, which owns copies of the room's object
+// resets; the stored room must list the document's own resets again, or
+// renumbering and later stores would miss them.
+TEST_F(RecordOpsTest, StoredRoomListsTheDocumentsObjectResets) {
+  TRoom& room = add_room(3001, "The Temple");
+  add_object(3010);
+  TReset& placed = add_reset('O', 3010, 0, 3001);
+  add_reset('O', 3010, 0, 3002);
+  room.room_obj_resets.push_back(&placed);
+
+  TRoom copy(room);
+  ASSERT_NE(copy.room_obj_resets[0], &placed);
+  copy.name = "The Old Temple";
+  TRoom* stored = store_room(*doc, copy, 0);
+  ASSERT_EQ(stored, &room);
+  EXPECT_EQ(room.room_obj_resets, (std::vector<TReset*>{&placed}));
+
+  doc->renumber(100);
+  EXPECT_EQ(room.room_obj_resets[0]->argument1, 100);  // followed the object
+  EXPECT_EQ(room.room_obj_resets[0]->argument3, 100);
+}
+
 TEST_F(RecordOpsTest, StoreBeyondTheEndDoesNothing) {
   add_mobile(1);
   store_mobile(*doc, TMobile(doc.get()), 1);

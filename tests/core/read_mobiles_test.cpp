@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/io/write/record_writers.h"
 #include "core/model/mobile_tables.h"
 #include "read_fixture.h"
 
@@ -124,12 +125,13 @@ TEST(ReadMobilesTest, Rom23Record) {
   const TMobile& m = f.doc->mobiles[0];
   const RomRace& elf = rom_race(2);
   EXPECT_EQ(m.race, 2);
-  EXPECT_TRUE(m.race_name.empty());
+  EXPECT_EQ(m.race_name, "elf");  // kept for a ROM 2.4 area written from this one
   EXPECT_EQ(m.act_flags, 2u | 2097152u);  // bit A stays in this layout
   EXPECT_EQ(m.affect_flags, 8u | elf.affect);
   EXPECT_EQ(m.armor, 0);
   EXPECT_EQ((std::array<int16_t, 3>{m.mana_number, m.mana_size, m.mana_bonus}), (std::array<int16_t, 3>{2, 10, 100}));
   EXPECT_EQ(m.dam_type, 19);
+  EXPECT_EQ(m.dam_type_name, "magic");  // the noun of attack 19
   EXPECT_EQ((std::array<int16_t, 4>{m.ac_pierce, m.ac_bash, m.ac_slash, m.ac_exotic}),
             (std::array<int16_t, 4>{-150, 50, 0, 10}));
   EXPECT_EQ(m.off_flags, 1u | 32u);
@@ -142,6 +144,22 @@ TEST(ReadMobilesTest, Rom23Record) {
   EXPECT_EQ(m.form, elf.form);
   EXPECT_EQ(m.size, 'M');
   EXPECT_EQ(m.material, "iron");
+}
+
+// ROM 2.3 mode exists to convert areas: the race and the attack survive
+// into ROM 2.4 as their words.
+TEST(ReadMobilesTest, Rom23MobileConvertsToRom24WithItsRaceAndAttack) {
+  ReadFixture f(AreaFormat::ROM23);
+  ASSERT_TRUE(f.open(mobiles("#3000\ndwarf~\nthe dwarf~\nA dwarf.\n~\n~\n"
+                             "dwarf~\nB 0 0 S\n5 0 1d1+1 1d1+1 1d4+0 17\n0 0 0 0\n"
+                             "0 0 0 0\n8 8 1 0\n0 0 M iron\n")))
+      << f.report();
+  f.app.settings.set_file_format(AreaFormat::ROM24);
+  std::string text;
+  WriteContext ctx{*f.doc, text, AreaFormat::ROM24, true, f.app.settings.library(), f.app.ui};
+  write_mobile(ctx, f.doc->mobiles[0]);
+  EXPECT_NE(text.find("\r\ndwarf~\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 1d4+0 punch\r\n"), std::string::npos) << text;
 }
 
 TEST(ReadMobilesTest, Envy2RaceIsKeptWithoutChangingTheActFlags) {

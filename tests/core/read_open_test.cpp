@@ -110,7 +110,9 @@ TEST(ReadOpenTest, OghamIsRefusedWithAnEmptyDocument) {
     EXPECT_EQ(f.app.ui.log[0].icon, MessageIcon::Stop);
     EXPECT_EQ(f.app.ui.log[0].text, "Ogham file format is write-only.  Ogham files cannot be loaded.");
     EXPECT_TRUE(f.doc->name.empty());
-    EXPECT_EQ(f.doc->is_open, 0);
+    EXPECT_TRUE(f.doc->rooms.empty());
+    // Counted as open, so a later lookup does not open it again.
+    EXPECT_EQ(f.doc->is_open, 1);
   }
 }
 

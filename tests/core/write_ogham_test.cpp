@@ -32,13 +32,13 @@ TEST(WriteOghamTest, RoomFunction) {
   room.description = "Two\r\nlines with \"quotes\".";
   room.exit_present[kEast] = 1;
   room.exits[kEast].to_vnum = 3002;
-  room.exits[kWest].to_vnum = 77;  // not present: its slot is written all the same
+  room.exits[kWest].to_vnum = 77;  // not present (an exit into a deleted room): links nowhere
   auto ctx = f.ctx();
   write_room_source(ctx);
   const std::string function =
       "BOOL temple_3001(int user, int com, int dir, TRoom *this_room, const char word[][WORD_LEN+1])\r\n"
       "{\r\n"
-      "   static int links[]={ -1, -1, 3002, 77, -1, -1,  -1, -1, -1, -1 };\r\n"
+      "   static int links[]={ -1, -1, 3002, -1, -1, -1,  -1, -1, -1, -1 };\r\n"
       "   switch(com) {\r\n"
       "\tcase 0:\r\n"
       "\t   write_user(user, \"Two\\r\\nlines with \\\"quotes\\\".\");\r\n"

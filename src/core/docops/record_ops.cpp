@@ -16,9 +16,22 @@ constexpr const char* kDeleteRoomWarning =
 constexpr const char* kResetDeleteRefused = "Sorry, Resets can't be deleted.";
 constexpr const char* kResetEditNotReady = "Sorry, Reset editing is not ready.";
 
+// A stored room belongs to the document: its exits point back to it, and
+// its object resets are the document's own 'O' resets into it (a working
+// copy held copies of them, which renumbering and later stores would miss).
 void adopt(TRoom& room, TAreaDocument& doc) {
   room.doc = &doc;
   for (TExit& exit : room.exits) exit.doc = &doc;
+  std::vector<TReset*> obj_resets;
+  for (TReset& reset : doc.resets)
+    if (reset.command == 'O' && reset.argument3 == room.vnum) obj_resets.push_back(&reset);
+  room.refer_to_obj_resets(std::move(obj_resets));
+}
+
+// The index of a kind follows a store only when the vnum changed.
+template <class T>
+void note_vnum_change(VnumRecordList<T>& list, int16_t before, const T* stored) {
+  if (stored && stored->vnum != before) list.vnums_changed();
 }
 
 // Appends a copy of a record and announces it.
@@ -144,8 +157,9 @@ void store_mobile(TAreaDocument& doc, const TMobile& mobile, long position) {
   }
   const TMobile* target = doc.mobiles.at(position);
   if (!target) return;
-  replace_at(doc, doc.mobiles, kMobiles, position, mobile, target->mobprogs != mobile.mobprogs, true);
-  doc.mobiles.vnums_changed();
+  const int16_t before = target->vnum;
+  note_vnum_change(doc.mobiles, before,
+                   replace_at(doc, doc.mobiles, kMobiles, position, mobile, target->mobprogs != mobile.mobprogs, true));
 }
 
 void store_object(TAreaDocument& doc, const TObject& object, long position) {
@@ -153,8 +167,10 @@ void store_object(TAreaDocument& doc, const TObject& object, long position) {
     append_copy(doc, doc.objects, kObjects, object);
     return;
   }
-  replace_at(doc, doc.objects, kObjects, position, object, false, false);
-  doc.objects.vnums_changed();
+  const TObject* target = doc.objects.at(position);
+  if (!target) return;
+  const int16_t before = target->vnum;
+  note_vnum_change(doc.objects, before, replace_at(doc, doc.objects, kObjects, position, object, false, false));
 }
 
 void store_help(TAreaDocument& doc, const THelpData& help, long position) {
@@ -175,10 +191,11 @@ TRoom* store_room(TAreaDocument& doc, const TRoom& room, long position) {
   if (position >= 0) {
     const TRoom* target = doc.rooms.at(position);
     if (!target) return nullptr;
+    const int16_t before = target->vnum;
     TRoom* stored =
         replace_at(doc, doc.rooms, kRooms, position, room, target->extra_descrs != room.extra_descrs, true);
+    note_vnum_change(doc.rooms, before, stored);
     adopt(*stored, doc);
-    doc.rooms.vnums_changed();
     return stored;
   }
   std::unique_ptr<TRoom>& pending = doc.app().pending_new_room();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/io/paths.h"
+
 namespace brg {
 
 TAreaDocument::TAreaDocument(AppServices& app) : app_(&app) {}
@@ -10,8 +12,7 @@ TAreaDocument::~TAreaDocument() = default;
 
 std::string TAreaDocument::title() const {
   if (path_.empty()) return "Untitled";
-  size_t slash = path_.find_last_of("/\\");
-  return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+  return std::string(file_name_of(path_));
 }
 
 void TAreaDocument::attach(DocumentObserver* observer) {

@@ -29,7 +29,6 @@ struct Dialect {
   bool writable;             // ROM 2.3 is read-only
   bool letter_flags;         // flag sets as letters (ABD) instead of 1|2|8
   bool rom_lock_codes;       // door lock values follow the ROM table
-  bool rom_race_table;       // mobiles carry a ROM race
   bool envy;                 // object values as strings, spell names kept
   bool envy2_race;           // mobiles carry an Envy 2.0 race string
   bool rom23_layout;         // ROM 2.3 object and mobile records

@@ -53,6 +53,12 @@ constexpr std::array<Envy2Race, kEnvy2RaceCount> kEnvy2Races = {{
 }};
 // clang-format on
 
+constexpr std::array<const char*, kRomAttackCount> kRomAttacks = {
+    "hit",    "slice",     "stab",   "slash",  "whip",    "claw",   "blast",  "pound",  "crush",  "grep",
+    "bite",   "pierce",    "suction", "beating", "digestion", "charge", "slap",  "punch",  "wrath",  "magic",
+    "divine", "cleave",    "scratch", "peck",   "peckb",   "chop",   "sting",  "smash",  "shbite", "flbite",
+    "frbite", "acbite",    "chomp",  "drain",  "thrust",  "slime",  "shock",  "thwack", "flame",  "chill"};
+
 constexpr std::array<const char*, kPositionWordCount> kPositions = {"stand", "sit", "rest", "sleep"};
 constexpr std::array<const char*, kSexWordCount> kSexes = {"none", "male", "female", "either"};
 constexpr std::array<const char*, kSizeWordCount> kSizes = {"tiny", "small", "medium", "large", "huge", "giant"};
@@ -82,6 +88,8 @@ int envy2_race_lookup(std::string_view text) {
     if (istarts_with(kEnvy2Races[row].name, text)) return row;
   return 0;
 }
+
+const char* rom_attack_noun(int dam_type) { return word_at(kRomAttacks, dam_type); }
 
 const char* position_word(int index) { return word_at(kPositions, index); }
 int position_lookup(std::string_view word) {

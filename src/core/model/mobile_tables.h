@@ -28,6 +28,11 @@ const Envy2Race& envy2_race(int row);  // row 0 for rows out of range
 // First row the text is a prefix of, without regard to case; 0 if none.
 int envy2_race_lookup(std::string_view text);
 
+// The ROM attack table's nouns by damage type number ("hit", "slice", ...
+// "chill"): a ROM 2.3 mobile stores the number, a ROM 2.4 mobile the noun.
+inline constexpr int kRomAttackCount = 40;
+const char* rom_attack_noun(int dam_type);  // nullptr out of range
+
 // Position words: "stand", "sit", "rest", "sleep".
 inline constexpr int kPositionWordCount = 4;
 const char* position_word(int index);  // nullptr for 4 or more

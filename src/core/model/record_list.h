@@ -74,9 +74,23 @@ class RecordList {
 // list order would: the first record with the vnum. It follows appends at
 // once; anything that removes records or changes vnums in place must call
 // vnums_changed(), and the index is rebuilt on the next lookup.
+//
+// The plain list is a private base, so nothing can change the list past the
+// index (through a RecordList<T>&).
 template <class T>
-class VnumRecordList : public RecordList<T> {
+class VnumRecordList : private RecordList<T> {
  public:
+  using RecordList<T>::size;
+  using RecordList<T>::empty;
+  using RecordList<T>::at;
+  using RecordList<T>::operator[];
+  using RecordList<T>::back;
+  using RecordList<T>::position_of;
+  using RecordList<T>::reserve;
+  using RecordList<T>::begin;
+  using RecordList<T>::end;
+  using typename RecordList<T>::iterator;
+
   T* find(int32_t vnum) const {
     if (!index_valid_) rebuild();
     auto it = index_.find(int16_t(vnum));

@@ -1,7 +1,6 @@
 #include "core/model/reset.h"
 
 #include "core/model/area_document.h"
-#include "core/model/help.h"
 #include "core/model/text_util.h"
 
 namespace brg {
@@ -139,7 +138,5 @@ std::string TShopData::describe() const {
     if (const TMobile* keeper_mob = doc->find_mobile(keeper)) return keeper_mob->describe();
   return format("#%d (Shopkeeper is not a member of this zone)", keeper);
 }
-
-std::string THelpData::describe() const { return format("%d: ", help_level) + keywords; }
 
 }  // namespace brg

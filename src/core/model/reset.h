@@ -26,7 +26,6 @@ class TReset : public TMercObj {
 
   // 'E', 'G', 'C' and 'F' resets belong to the mobile placed before them.
   bool is_dependent() const { return command == 'E' || command == 'G' || command == 'C' || command == 'F'; }
-  bool is_equipment() const { return command == 'E'; }
 
   char command = '*';
   int16_t argument1 = 0;
@@ -54,7 +53,6 @@ class TMobReset : public TReset {
   // Hands the owned dependents over to a new owner, in the order
   // equipment then inventory; the lists keep referring to them.
   std::vector<std::unique_ptr<TReset>> release_owned();
-  bool owns_dependents() const { return !owned_.empty(); }
 
   std::vector<TReset*> equipment;  // 'E' resets, in order
   std::vector<TReset*> inventory;  // 'G', 'C', 'F' resets, in order

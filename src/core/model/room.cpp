@@ -105,6 +105,11 @@ bool TRoom::operator==(const TRoom& other) const {
   return true;
 }
 
+void TRoom::refer_to_obj_resets(std::vector<TReset*> resets) {
+  room_obj_resets = std::move(resets);
+  owned_obj_resets_.clear();
+}
+
 bool TRoom::has_any_exit() const {
   for (int present : exit_present)
     if (present) return true;

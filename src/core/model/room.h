@@ -66,6 +66,10 @@ class TRoom : public TVNumObj {
   // The room's texts for the clipboard dump of a whole area.
   void append_texts(std::string& out) const;
 
+  // Makes the room refer to object resets held elsewhere (its document's),
+  // dropping the copies a working copy owns.
+  void refer_to_obj_resets(std::vector<TReset*> resets);
+
   bool has_exit(int direction) const { return exit_present[direction] != 0; }
   bool has_any_exit() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,16 @@ inline int16_t cut16(int32_t value) { return static_cast<int16_t>(static_cast<ui
 
 // Strips trailing bytes 0..32 (blanks, line ends, control bytes).
 void trim_trailing_blanks(std::string& text);
+
+// A text that is nothing but an optional '-' and decimal digits, within the
+// range of int32_t.
+bool parse_plain_decimal(std::string_view text, int32_t& number);
+
+// The decimal number a text starts with, read as strtol reads it: optional
+// blanks and sign, then digits up to the first other character; a number
+// beyond the range of int64_t gives the nearest limit. Nothing when no digit
+// follows. Callers decide how to fit the value: cut it to the field, or
+// refuse it.
+std::optional<int64_t> leading_decimal(std::string_view text);
 
 }  // namespace brg

@@ -112,6 +112,10 @@ bool TAreaDocument::Open(const std::string& file_path) {
 bool TAreaDocument::Open() {
   if (!dialect(format()).readable) {
     app().ui().error(kCaptionBRG, kOghamRefused);
+    // The document stays empty but counts as open: lookups that open a
+    // document first must not ask again (or load it behind the user's back
+    // once the dialect has changed).
+    is_open = 1;
     return true;
   }
   if (path().empty()) return set_up_new_area(*this);

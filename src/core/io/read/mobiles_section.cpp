@@ -132,6 +132,8 @@ void read_rom24_mobile(LoadContext& ctx, TMobile& mobile) {
 
 void read_rom23_tail(LoadContext& ctx, TMobile& mobile, const RomRace& race) {
   mobile.dam_type = read_number16(ctx, "Reading mobile damage type");
+  // The noun of the number, which is what a ROM 2.4 area names.
+  if (const char* noun = rom_attack_noun(mobile.dam_type)) mobile.dam_type_name = noun;
   mobile.ac_pierce = read_rom23_armor_class(ctx, "Reading mobile AC vs pierce");
   mobile.ac_bash = read_rom23_armor_class(ctx, "Reading mobile AC vs bash");
   mobile.ac_slash = read_rom23_armor_class(ctx, "Reading mobile AC vs slash");
@@ -168,7 +170,10 @@ void read_numeric_mobile(LoadContext& ctx, TMobile& mobile, AreaFormat layout) {
   read_texts(ctx, mobile);
   const RomRace* race = nullptr;
   if (d.rom23_layout) {
-    mobile.race = int16_t(rom_race_lookup(read_string(ctx, "Reading mobile race number")));
+    // The race's name is kept as well, so that a ROM 2.4 area written from
+    // this one names it.
+    mobile.race_name = read_string(ctx, "Reading mobile race number");
+    mobile.race = int16_t(rom_race_lookup(mobile.race_name));
     race = &rom_race(mobile.race);
     mobile.act_flags = read_flags(ctx, "Reading mobile ACT flags") | race->act;
     mobile.affect_flags = read_flags(ctx, "Reading mobile AFF flags") | race->affect;

@@ -63,8 +63,10 @@ void write_room_function(std::string& out, const std::string& base, const TRoom&
   out += "(int user, int com, int dir, TRoom *this_room, const char word[][WORD_LEN+1])\r\n";
   out += "{\r\n";
   out += "   static int links[]={ ";
+  // A slot without an exit links nowhere, whatever an exit removed from
+  // it (a deleted room's) left behind.
   for (int direction : {kNorth, kSouth, kEast, kWest, kUp, kDown}) {
-    put_number(out, room.exits[direction].to_vnum);
+    put_number(out, room.has_exit(direction) ? room.exits[direction].to_vnum : int16_t(-1));
     out += ", ";
   }
   out += " -1, -1, -1, -1 };\r\n";
