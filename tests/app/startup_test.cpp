@@ -1,17 +1,21 @@
 // Start-up, settings at exit, menus, toolbar, tooltips and help.
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/app/commands.h"
 #include "app/app/help_window.h"
 #include "app/app/main_window.h"
 #include "app/app/tooltip.h"
 #include "app/dialogs/about_box.h"
+#include "app/dialogs/file_format_dialog.h"
 #include "core/settings/app_settings.h"
 #include "gui_fixture.h"
 
@@ -155,6 +159,37 @@ class StartupTest : public QObject {
     QApplication::sendEvent(new_button, &enter);
     QVERIFY(window.tooltip().armed());
     QCOMPARE(window.tooltip().text(), QStringLiteral("New Zone"));
+  }
+
+  void help_opened_from_a_modal_dialog_can_be_used() {
+    GuiApp gui;
+    {
+      TFileFormatDialog dialog(*gui.app, &gui.app->main_window());
+      dialog.setModal(true);
+      dialog.show();
+      QCOMPARE(QApplication::activeModalWidget(), &dialog);
+      dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
+      THelpWindow* help = gui.app->help_window();
+      QVERIFY(help);
+      QCOMPARE(help->current_page(), THelpWindow::topic_url(kTopicFileFormat));
+      QVERIFY(QTest::qWaitForWindowExposed(help));
+
+      // A click through the window system, which drops input to windows a
+      // modal dialog blocks.
+      QToolBar* tools = help->findChild<QToolBar*>();
+      QWidget* contents = tools->widgetForAction(tools->actions().first());
+      QTest::mouseClick(help->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                        contents->mapTo(help, contents->rect().center()));
+      QCOMPARE(help->current_page(), THelpWindow::contents_url());
+
+      dialog.reject();
+      QVERIFY(!help->parentWidget());
+      QVERIFY(help->isVisible());
+    }
+    // The dialog is gone; the help window it held for a while is not.
+    QVERIFY(gui.app->help_window());
+    QCOMPARE(gui.app->help_window()->current_page(), THelpWindow::contents_url());
+    QVERIFY(gui.app->exit());
   }
 
   void a_key_press_hides_the_tip() {

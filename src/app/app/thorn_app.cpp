@@ -1,5 +1,7 @@
 #include "app/app/thorn_app.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QInputDialog>
 #include <QPrinter>
 
@@ -13,12 +15,8 @@
 #include "core/settings/ini_file.h"
 
 namespace brg::app {
-namespace {
-thornApp* the_app = nullptr;
-}
 
 thornApp::thornApp(const Options& options) {
-  the_app = this;
   UserInteraction* ui = options.ui;
   if (!ui) {
     own_ui_ = std::make_unique<QtUserInteraction>();
@@ -54,10 +52,7 @@ thornApp::~thornApp() {
   help_.reset();
   main_window_.reset();
   documents_.reset();
-  if (the_app == this) the_app = nullptr;
 }
-
-thornApp* thornApp::instance() { return the_app; }
 
 UserInteraction& thornApp::ui() { return settings_->ui(); }
 
@@ -75,23 +70,40 @@ QString thornApp::format_display_name() const {
   return QString::fromLatin1(dialect(settings_->file_format()).display_name);
 }
 
-void thornApp::show_help_topic(int topic) {
-  if (!help_) help_ = std::make_unique<THelpWindow>();
+THelpWindow& thornApp::help_for_use() {
+  if (!help_) {
+    help_ = std::make_unique<THelpWindow>();
+    // Should a dialog it belongs to for the moment delete it, it is no
+    // longer ours to delete.
+    connect(help_.get(), &QObject::destroyed, this, [this] { (void)help_.release(); });
+  }
   help_used_ = true;
-  help_->show_topic(topic);
+  // A modal dialog blocks every window but its own: while one is open, the
+  // help window becomes a window of the dialog, and leaves it again when the
+  // dialog is hidden (eventFilter).
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && help_->parentWidget() != modal) {
+    if (QWidget* previous = help_->parentWidget()) previous->removeEventFilter(this);
+    help_->setParent(modal, Qt::Window);
+    modal->installEventFilter(this);
+  }
+  return *help_;
 }
 
-void thornApp::show_help_contents() {
-  if (!help_) help_ = std::make_unique<THelpWindow>();
-  help_used_ = true;
-  help_->show_contents();
+bool thornApp::eventFilter(QObject* watched, QEvent* event) {
+  // A spontaneous hide is the dialog being minimized: it is still modal.
+  if (event->type() == QEvent::Hide && !event->spontaneous() && help_ && watched == help_->parentWidget()) {
+    watched->removeEventFilter(this);
+    const bool shown = help_->isVisible();
+    help_->setParent(nullptr, Qt::Window);  // which hides it
+    if (shown) help_->show();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
-void thornApp::show_using_help() {
-  if (!help_) help_ = std::make_unique<THelpWindow>();
-  help_used_ = true;
-  help_->show_using_help();
-}
+void thornApp::show_help_topic(int topic) { help_for_use().show_topic(topic); }
+void thornApp::show_help_contents() { help_for_use().show_contents(); }
+void thornApp::show_using_help() { help_for_use().show_using_help(); }
 
 bool thornApp::exit() {
   if (exited_) return true;

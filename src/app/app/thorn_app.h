@@ -41,8 +41,6 @@ class thornApp : public QObject {
   thornApp() : thornApp(Options{}) {}
   ~thornApp() override;
 
-  static thornApp* instance();
-
   AppSettings& settings() { return *settings_; }
   UserInteraction& ui();
   const QFont& fixed_font() const { return fixed_font_; }
@@ -70,7 +68,13 @@ class thornApp : public QObject {
   // Add View asks which view to add; tests answer here.
   std::function<std::optional<int>(const QStringList& names)> choose_view;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // The help window, made when first used, ready to show a page.
+  THelpWindow& help_for_use();
+
   std::unique_ptr<UserInteraction> own_ui_;
   std::unique_ptr<Clipboard> own_clipboard_;
   std::unique_ptr<AppSettings> settings_;
