@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -13,6 +12,7 @@
 
 #include "core/model/area_document.h"
 #include "core/settings/app_settings.h"
+#include "corpus_walk.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -35,16 +35,6 @@ class CorpusUser : public UserInteraction {
   std::optional<std::string> input_line(const std::string&, const std::string&, const std::string&, int) override {
     return std::nullopt;
   }
-};
-
-struct CorpusSet {
-  const char* folder;
-  AreaFormat format;
-};
-
-constexpr CorpusSet kSets[] = {
-    {"rom24", AreaFormat::ROM24}, {"rom23", AreaFormat::ROM23}, {"merc2", AreaFormat::Merc2},
-    {"envy1", AreaFormat::Envy1}, {"envy2", AreaFormat::Envy2}, {"tfc1", AreaFormat::TFC1},
 };
 
 // Files that cannot be opened in their set's dialect, with the problem of
@@ -274,22 +264,17 @@ struct Outcome {
 };
 
 TEST(CorpusOpenTest, EveryAreaFileOpensOrFailsAsListed) {
-  const fs::path corpus = BRG_CORPUS_DIR;
-  if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  if (!corpus_present()) GTEST_SKIP() << "no corpus at " << corpus_root();
 
   std::map<std::string, Outcome> outcomes;
-  for (const CorpusSet& set : kSets) {
+  for (const CorpusSet& set : kCorpusSets) {
     TempDir config;
     CorpusUser user;
     TestClipboard clipboard;
     AppSettings settings(user, clipboard, config.path());
     settings.set_file_format(set.format);
 
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(corpus / set.folder))
-      if (entry.is_regular_file() && entry.path().extension() == ".are") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-
+    const std::vector<fs::path> files = corpus_area_files(set.folder);
     int opened = 0;
     for (const fs::path& file : files) {
       TAreaDocument doc(settings);
@@ -299,7 +284,7 @@ TEST(CorpusOpenTest, EveryAreaFileOpensOrFailsAsListed) {
       outcome.records = doc.rooms.size() + doc.objects.size() + doc.mobiles.size();
       outcome.headers = record_headers(read_file(file.string()));
       if (outcome.opened) ++opened;
-      outcomes[fs::relative(file, corpus).generic_string()] = outcome;
+      outcomes[corpus_name(file)] = outcome;
     }
     std::cout << "[ corpus   ] " << set.folder << ": " << opened << " of " << files.size() << " open\n";
   }
@@ -319,7 +304,9 @@ TEST(CorpusOpenTest, EveryAreaFileOpensOrFailsAsListed) {
     }
   }
   for (const auto& [file, problem] : kExpectedFailures)
-    EXPECT_TRUE(outcomes.count(file)) << file << " is listed but not in the corpus";
+    if (corpus_set_present(file)) {
+      EXPECT_TRUE(outcomes.count(file)) << file << " is listed but not in the corpus";
+    }
 }
 
 }  // namespace
@@ -329,7 +316,7 @@ namespace brg {
 namespace {
 
 TEST(CorpusOpenTest, Merc22ProgramFilesAreFoundInTheirSubfolder) {
-  const fs::path area = fs::path(BRG_CORPUS_DIR) / "merc2/merc22-mobprogs/midgaard.are";
+  const fs::path area = corpus_root() / "merc2/merc22-mobprogs/midgaard.are";
   if (!fs::exists(area)) GTEST_SKIP() << "no corpus";
   CorpusUser user;
   TempDir config;

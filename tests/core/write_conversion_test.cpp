@@ -8,7 +8,7 @@
 
 #include "core/io/write/section_writers.h"
 #include "support/test_app.h"
-#include "write_corpus.h"
+#include "corpus_walk.h"
 
 namespace brg {
 namespace {
@@ -22,7 +22,7 @@ const std::map<std::string, std::string> kConversionExceptions = {
 struct Dialects {
   std::map<AreaFormat, std::unique_ptr<TestApp>> apps;
   Dialects() {
-    for (const WriteCorpusSet& set : kWriteCorpusSets) add(set.format);
+    for (const CorpusSet& set : kCorpusSets) add(set.format);
     for (AreaFormat format : kWritableFormats) add(format);
   }
   void add(AreaFormat format) {
@@ -35,12 +35,12 @@ struct Dialects {
 };
 
 TEST(WriteConversionTest, EveryOpenedCorpusFileReadsBackInEveryWritableDialect) {
-  if (!fs::is_directory(write_corpus_root())) GTEST_SKIP() << "no corpus";
+  if (!corpus_present()) GTEST_SKIP() << "no corpus";
   Dialects dialects;
   TempDir out;
   std::map<std::string, std::string> failures;
   std::map<AreaFormat, int> converted;
-  for (const WriteCorpusSet& set : kWriteCorpusSets) {
+  for (const CorpusSet& set : kCorpusSets) {
     TestApp& source = dialects[set.format];
     for (const fs::path& file : corpus_area_files(set.folder)) {
       auto doc = source.new_document();
@@ -67,7 +67,9 @@ TEST(WriteConversionTest, EveryOpenedCorpusFileReadsBackInEveryWritableDialect) 
   for (const auto& [key, report] : failures)
     if (!kConversionExceptions.count(key)) ADD_FAILURE() << key << ":\n" << report;
   for (const auto& [key, reason] : kConversionExceptions)
-    EXPECT_TRUE(failures.count(key)) << key << " is listed but reads back";
+    if (corpus_set_present(key)) {
+      EXPECT_TRUE(failures.count(key)) << key << " is listed but reads back";
+    }
 }
 
 }  // namespace

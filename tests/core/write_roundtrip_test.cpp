@@ -14,7 +14,7 @@
 #include "core/model/mobile_tables.h"
 #include "support/doc_compare.h"
 #include "support/test_app.h"
-#include "write_corpus.h"
+#include "corpus_walk.h"
 
 namespace brg {
 namespace {
@@ -324,9 +324,9 @@ struct RoundTrip {
 };
 
 TEST(WriteRoundTripTest, EveryOpenedCorpusFileSurvivesSaveAndLoad) {
-  if (!fs::is_directory(write_corpus_root())) GTEST_SKIP() << "no corpus";
+  if (!corpus_present()) GTEST_SKIP() << "no corpus";
   std::map<std::string, std::string> failures;
-  for (const WriteCorpusSet& set : kWriteCorpusSets) {
+  for (const CorpusSet& set : kCorpusSets) {
     if (!dialect(set.format).writable) continue;
     RoundTrip trip(set.format);
     int opened = 0, made = 0;
@@ -346,7 +346,9 @@ TEST(WriteRoundTripTest, EveryOpenedCorpusFileSurvivesSaveAndLoad) {
     if (listed == kRoundTripExceptions.end()) ADD_FAILURE() << file << ":\n" << problems;
   }
   for (const auto& [file, reason] : kRoundTripExceptions)
-    EXPECT_TRUE(failures.count(file)) << file << " is listed but makes the round trip";
+    if (corpus_set_present(file)) {
+      EXPECT_TRUE(failures.count(file)) << file << " is listed but makes the round trip";
+    }
 }
 
 }  // namespace
