@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -192,6 +194,34 @@ TEST(IniFileTest, FailedFlushReportsFailureAndLeavesNoTempFile) {
   below_a_file.write_string("S", "K", "V");
   EXPECT_FALSE(below_a_file.flush());
   EXPECT_EQ(read_file(dir.file("plain")), "x");
+}
+
+TEST(IniFileTest, FlushKeepsThePermissionsAndLeavesNothingBeside) {
+  TempDir dir;
+  std::string path = dir.write("brg.ini", "[S]\nK=old\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  IniFile ini(path);
+  ASSERT_TRUE(ini.write_string("S", "K", "new"));
+  ASSERT_TRUE(ini.flush());
+  EXPECT_EQ(read_file(path), "[S]\nK=new\n");
+  struct stat written;
+  ASSERT_EQ(::stat(path.c_str(), &written), 0);
+  EXPECT_EQ(written.st_mode & 07777, 0600u);
+  // Settings keep no backup, and no temporary file is left.
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(IniFileTest, WhatIsNoRegularFileReadsAsEmpty) {
+  TempDir dir;
+  // A pipe would wait for ever; a folder reads as nothing either.
+  ASSERT_EQ(::mkfifo(dir.file("pipe.ini").c_str(), 0600), 0);
+  for (const std::string& path : {dir.file("pipe.ini"), dir.path()}) {
+    IniFile ini(path);
+    EXPECT_FALSE(ini.has_section("S")) << path;
+    EXPECT_EQ(ini.read_string("S", "K", "fallback"), "fallback") << path;
+  }
 }
 
 TEST(IniFileTest, ConfigDirFollowsTheEnvironment) {

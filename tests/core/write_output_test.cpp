@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/io/paths.h"
 #include "core/io/write/output.h"
 
 namespace brg {
@@ -109,6 +110,24 @@ TEST(WriteOutputTest, BackupPathReplacesTheExtensionOfTheFileNameOnly) {
   EXPECT_EQ(file_name_of("C:\\areas\\temple.c"), "temple.c");
   EXPECT_EQ(base_name_of("C:\\areas\\temple.c"), "temple");
   EXPECT_EQ(base_name_of("/a.b/temple"), "temple");
+}
+
+TEST(WriteOutputTest, FolderAndFileNameSplitAtTheSameSeparator) {
+  const struct {
+    const char* path;
+    const char* folder;
+    const char* name;
+  } cases[] = {
+      {"midgaard.are", ".", "midgaard.are"},
+      {"/midgaard.are", "/", "midgaard.are"},
+      {"/areas/midgaard.are", "/areas", "midgaard.are"},
+      {"C:\\areas\\temple.c", "C:\\areas", "temple.c"},
+      {"a/b\\c.are", "a/b", "c.are"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(folder_of(c.path), c.folder) << c.path;
+    EXPECT_EQ(file_name_of(c.path), c.name) << c.path;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/io/write/atomic_file.h"
+#include "core/io/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,14 +7,10 @@
 #include <cerrno>
 #include <random>
 
+#include "core/io/paths.h"
+
 namespace brg {
 namespace {
-
-std::string folder_of(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // A new, empty file beside `path`, created with the usual permissions (the
 // process's umask applies).
@@ -72,7 +68,8 @@ bool replace_file(const std::string& path, std::string_view bytes, const std::st
   // moved instead and moved back if the new one cannot take its place.
   bool moved_away = false;
   struct stat previous;
-  if (backup_path != path && ::lstat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) {
+  const bool keep_backup = !backup_path.empty() && backup_path != path;
+  if (keep_backup && ::lstat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) {
     ::unlink(backup_path.c_str());
     if (::link(path.c_str(), backup_path.c_str()) != 0) moved_away = ::rename(path.c_str(), backup_path.c_str()) == 0;
   }

@@ -8,9 +8,10 @@ namespace brg {
 // Puts `bytes` at `path` so that a failure at any step leaves the previous
 // file there, untouched: the new text goes to a temporary file in the same
 // folder and is flushed to the disk; only then does the previous file become
-// `backup_path` (one generation, replacing an older backup) and the new file
-// take its place. Returns false when the new file could not be written or
-// put in place.
+// `backup_path` (one generation, replacing an older backup; none when
+// `backup_path` is empty) and the new file take its place, with the
+// permissions of the previous one. Returns false when the new file could not
+// be written or put in place.
 bool replace_file(const std::string& path, std::string_view bytes, const std::string& backup_path);
 
 }  // namespace brg

@@ -4,11 +4,10 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string_view>
 
+#include "core/io/atomic_file.h"
+#include "core/io/regular_file.h"
 #include "core/model/text_util.h"
 
 namespace brg {
@@ -53,25 +52,14 @@ std::string value_of(std::string_view line) { return std::string(trim(line.subst
 
 bool has_line_break(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
-// An unreadable file (a folder, no permission) reads as an empty one.
-std::string read_whole_file(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  try {
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
 }  // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) { reload(); }
 
 void IniFile::reload() {
-  parse(read_whole_file(path_));
+  // A file that is not there, not readable or no regular file (a folder, a
+  // pipe) reads as an empty one.
+  parse(read_regular_file(path_).value_or(std::string()));
   dirty_ = false;
 }
 
@@ -238,32 +226,15 @@ bool IniFile::flush() {
   }
   if (final_newline_ && !lines_.empty()) content += '\n';
 
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path target(path_);
+  const std::filesystem::path target(path_);
   if (target.has_parent_path()) {
-    fs::create_directories(target.parent_path(), ec);
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
     if (ec) return false;
   }
-  // Write beside the target and rename over it, so that a failed write
-  // never leaves a half-written file in its place.
-  std::random_device random;
-  const fs::path temp(path_ + ".tmp" + std::to_string(random()));
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
+  // A crash or a full disk must never leave the user's database half
+  // written; settings keep no backup.
+  if (!replace_file(path_, content, std::string())) return false;
   dirty_ = false;
   return true;
 }

@@ -88,24 +88,4 @@ void put_word(std::string& out, std::string_view word) {
   out += quote;
 }
 
-std::string_view file_name_of(std::string_view path) {
-  size_t slash = path.find_last_of("/\\");
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-std::string_view base_name_of(std::string_view path) {
-  std::string_view name = file_name_of(path);
-  size_t dot = name.rfind('.');
-  return dot == std::string_view::npos ? name : name.substr(0, dot);
-}
-
-std::string backup_path_of(std::string_view path) {
-  std::string_view name = file_name_of(path);
-  size_t dot = name.rfind('.');
-  size_t keep = dot == std::string_view::npos ? path.size() : size_t(name.data() - path.data()) + dot;
-  std::string backup(path.substr(0, keep));
-  backup += ".bak";
-  return backup;
-}
-
 }  // namespace brg

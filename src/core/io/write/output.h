@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+// The writers name things after the document's file.
+#include "core/io/paths.h"
+
 namespace brg {
 
 // The conventions every area writer shares. Lines end in CR LF, written
@@ -41,13 +44,5 @@ void put_dice(std::string& out, int32_t number, int32_t size, int32_t bonus);
 // A word the readers take back whole: bare when it holds no blank and does
 // not start with a quote, otherwise between quotes ('' when empty).
 void put_word(std::string& out, std::string_view word);
-
-// Parts of a document path; both '/' and '\' separate folders.
-std::string_view file_name_of(std::string_view path);
-// The file name without its extension (from its last '.').
-std::string_view base_name_of(std::string_view path);
-// The backup path: the extension of the file name replaced by ".bak", or
-// ".bak" appended when the file name has no '.'.
-std::string backup_path_of(std::string_view path);
 
 }  // namespace brg

@@ -1,4 +1,5 @@
-#include "core/io/write/atomic_file.h"
+#include "core/io/atomic_file.h"
+#include "core/io/paths.h"
 #include "core/io/write/output.h"
 #include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"
