@@ -79,8 +79,11 @@ TEST_F(TextReaderTest, FlagsInLetterAndDecimalForm) {
     EXPECT_EQ(value, c.value) << c.input;
     EXPECT_EQ(rest, c.rest) << c.input;
   }
-  EXPECT_NE(failure_of("Ag", [&](TextStream& in) { read_flags(doc, in, "op"); }).find("Invalid flag character"),
-            std::string::npos);
+  // 'f' stands for bit 31 in typed texts only; an area file never holds it.
+  for (const char* input : {"Ag", "f", "Bz"})
+    EXPECT_NE(failure_of(input, [&](TextStream& in) { read_flags(doc, in, "op"); }).find("Invalid flag character"),
+              std::string::npos)
+        << input;
 }
 
 TEST_F(TextReaderTest, StringsKeepEverythingButLeadingBlanks) {
@@ -180,6 +183,15 @@ TEST(FlagText, FromText) {
     uint32_t value;
   } cases[] = {{"ABD", 11}, {"1|4|32", 37}, {"A4", 5}, {"", 0}, {"f", 0x80000000u}, {"12x", 0}, {"1|2x", 1}};
   for (const Case& c : cases) EXPECT_EQ(flags_from_text(c.text), c.value) << c.text;
+}
+
+TEST(FlagText, LetterBits) {
+  const struct {
+    char letter;
+    std::optional<uint32_t> bit;
+  } cases[] = {{'A', 1u},       {'Z', 1u << 25}, {'a', 1u << 26},     {'e', 1u << 30}, {'f', 1u << 31},
+               {'g', std::nullopt}, {'@', std::nullopt}, {'0', std::nullopt}, {'|', std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(flag_letter_bit(c.letter), c.bit) << c.letter;
 }
 
 TEST(FlagText, ToTextPerDialect) {

@@ -112,10 +112,7 @@ std::string flag_key(AreaFormat format, uint32_t value) {
 std::optional<uint32_t> flag_value_of_key(AreaFormat format, const std::string& key) {
   if (!letter_flags(format)) return static_cast<uint32_t>(std::strtoul(key.c_str(), nullptr, 10));
   if (key.empty()) return std::nullopt;
-  char c = key[0];
-  if (c >= 'A' && c <= 'Z') return 1u << (c - 'A');
-  if (c >= 'a' && c <= 'f') return 1u << (26 + c - 'a');
-  return std::nullopt;
+  return flag_letter_bit(key[0]);
 }
 
 }  // namespace

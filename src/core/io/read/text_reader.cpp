@@ -1,6 +1,7 @@
 #include "core/io/read/text_reader.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/model/area_document.h"
 #include "core/model/text_util.h"
@@ -9,10 +10,6 @@ namespace brg {
 namespace {
 
 constexpr size_t kMaxWord = 159;
-
-uint32_t letter_bit(int c) {
-  return c <= 'Z' ? (1u << (c - 'A')) : (1u << (26 + c - 'a'));
-}
 
 }  // namespace
 
@@ -55,8 +52,9 @@ uint32_t read_flags(TAreaDocument& doc, TextStream& in, std::string_view operati
     uint32_t value = 0;
     if (!is_digit(c)) {
       while (is_letter(c)) {
-        if (c >= 'f' && c <= 'z') load_error(doc, in, operation, "Invalid flag character");
-        value |= letter_bit(c);
+        std::optional<uint32_t> bit = c == 'f' ? std::nullopt : flag_letter_bit(char(c));
+        if (!bit) load_error(doc, in, operation, "Invalid flag character");
+        value |= *bit;
         c = in.get();
       }
     }
@@ -139,13 +137,11 @@ std::string load_report(const TAreaDocument& doc, std::string_view operation, in
 
 void load_error(TAreaDocument& doc, TextStream& in, std::string_view operation, std::string_view problem) {
   // The line of the last byte consumed; a LF belongs to the line it ends.
+  // The stream is held in memory and never fails, so the line is always known.
   int line = 0;
-  if (!in.failed()) {
-    size_t consumed = in.tell();
-    if (consumed > 0) {
-      std::string_view before = in.data().substr(0, consumed - 1);
-      line = 1 + int(std::count(before.begin(), before.end(), '\n'));
-    }
+  if (size_t consumed = in.tell(); consumed > 0) {
+    std::string_view before = in.data().substr(0, consumed - 1);
+    line = 1 + int(std::count(before.begin(), before.end(), '\n'));
   }
   throw LoadFailure(load_report(doc, operation, line, problem));
 }
@@ -154,13 +150,9 @@ uint32_t flags_from_text(std::string_view text) {
   uint32_t value = 0;
   size_t i = 0;
   for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z')
-      value |= 1u << (c - 'A');
-    else if (c >= 'a' && c <= 'f')
-      value |= 1u << (26 + c - 'a');
-    else
-      break;
+    std::optional<uint32_t> bit = flag_letter_bit(text[i]);
+    if (!bit) break;
+    value |= *bit;
   }
   uint32_t group = 0;
   for (; i < text.size(); ++i) {
@@ -177,21 +169,31 @@ uint32_t flags_from_text(std::string_view text) {
   return value | group;
 }
 
+std::optional<uint32_t> flag_letter_bit(char c) {
+  if (c >= 'A' && c <= 'Z') return 1u << (c - 'A');
+  if (c >= 'a' && c <= 'f') return 1u << (26 + c - 'a');
+  return std::nullopt;
+}
+
+void append_flags_text(std::string& out, uint32_t value, bool letters) {
+  const size_t start = out.size();
+  for (size_t bit = 0; bit < 32; ++bit) {
+    if (!(value & (1u << bit))) continue;
+    if (letters) {
+      if (bit < kFlagLetters.size()) out += kFlagLetters[bit];
+    } else {
+      if (out.size() > start) out += '|';
+      char digits[16];
+      out.append(digits, std::to_chars(digits, digits + sizeof digits, 1u << bit).ptr);
+    }
+  }
+  // Never an empty token, not even for bit 31 alone in the letter form.
+  if (out.size() == start) out += '0';
+}
+
 std::string flags_to_text(AreaFormat format, uint32_t value) {
   std::string text;
-  if (dialect(format).letter_flags) {
-    for (int bit = 0; bit < 31; ++bit)
-      if (value & (1u << bit)) text.push_back(kFlagLetters[bit]);
-    // Bit 31 has no letter; never give an empty token.
-    if (text.empty()) text = "0";
-    return text;
-  }
-  for (int bit = 0; bit < 32; ++bit) {
-    if (!(value & (1u << bit))) continue;
-    if (!text.empty()) text.push_back('|');
-    text += std::to_string(1u << bit);
-  }
-  if (text.empty()) text = "0";
+  append_flags_text(text, value, dialect(format).letter_flags);
   return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +45,14 @@ std::string load_report(const TAreaDocument& doc, std::string_view operation, in
 // letters (ROM dialects) or '|'-joined bit values (others) out.
 uint32_t flags_from_text(std::string_view text);
 std::string flags_to_text(AreaFormat format, uint32_t value);
+// flags_to_text's two forms, appended: one letter per set bit, bit 31 left
+// out, or the '|'-joined values of the set bits, bit 31 included; "0" when
+// the form has nothing to write.
+void append_flags_text(std::string& out, uint32_t value, bool letters);
+
+// The bit of a flag letter: 'A'..'Z' bits 0 to 25, 'a'..'f' bits 26 to 31;
+// nothing for any other character. Area files never hold 'f' (bit 31).
+std::optional<uint32_t> flag_letter_bit(char c);
 
 inline bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 inline bool is_digit(int c) { return c >= '0' && c <= '9'; }

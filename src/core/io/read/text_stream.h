@@ -15,7 +15,7 @@ class TextStream {
   TextStream() = default;
   explicit TextStream(std::string bytes) : data_(std::move(bytes)) {}
 
-  // Reads a whole file; false when it cannot be opened or read.
+  // Reads a whole regular file; false when it is none or cannot be read.
   bool load_file(const std::string& path);
 
   int get() {
@@ -34,7 +34,6 @@ class TextStream {
       last_was_char_ = false;
     }
   }
-  int peek() const { return pos_ < data_.size() ? static_cast<unsigned char>(data_[pos_]) : kEof; }
 
   // Appends every byte up to `delim` to `out` and consumes the delimiter.
   // At the end of the data everything left is appended and false returned.
@@ -46,18 +45,14 @@ class TextStream {
     at_end_ = false;
     last_was_char_ = false;
   }
-  // True once a read has met the end of the data.
+  // True once a read has met the end of the data, the only way an in-memory
+  // stream can stop.
   bool eof() const { return at_end_; }
-  // An in-memory stream never fails: reaching the end is not a failure.
-  bool failed() const { return false; }
 
   std::string_view data() const { return data_; }
-  const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
 
  private:
   std::string data_;
-  std::string name_;
   size_t pos_ = 0;
   bool at_end_ = false;
   bool last_was_char_ = false;

@@ -68,7 +68,7 @@ void put_merc_family_value(WriteContext& ctx, const TObject& object, int index) 
       // number, so its own files hold flag sets as plain sums ("15~"); the
       // '|' form would lose every bit but the first there.
       if (dialect(ctx.format).envy)
-        put_number(ctx.out, int32_t(flags_from_text(text) & 0x7fffffffu));
+        put_number(ctx.out, int32_t(flags_from_text(text) & kWrittenFlagBits));
       else
         put_decimal_flags(ctx.out, flags_from_text(text));
       return;

@@ -8,8 +8,6 @@
 namespace brg {
 namespace {
 
-constexpr uint32_t kWrittenBits = 0x7fffffffu;  // bit 31 has no written form
-
 bool is_printable(unsigned char c) { return c >= 33 && c <= 127; }
 
 }  // namespace
@@ -40,29 +38,8 @@ void put_line_comment(std::string& out, std::string_view comment, bool after_num
   out += comment;
 }
 
-void put_decimal_flags(std::string& out, uint32_t value) {
-  value &= kWrittenBits;
-  if (value == 0) {
-    out += '0';
-    return;
-  }
-  bool first = true;
-  for (int bit = 0; bit < 31; ++bit) {
-    if (!(value & (1u << bit))) continue;
-    if (!first) out += '|';
-    first = false;
-    put_number(out, int64_t(1) << bit);
-  }
-}
-
-void put_letter_flags(std::string& out, uint32_t value) {
-  value &= kWrittenBits;
-  if (value == 0) {
-    out += '0';
-    return;
-  }
-  for (int bit = 0; bit < 31; ++bit)
-    if (value & (1u << bit)) out += kFlagLetters[bit];
+void put_flags(std::string& out, uint32_t value, bool letters) {
+  append_flags_text(out, value & kWrittenFlagBits, letters);
 }
 
 void put_dice(std::string& out, int32_t number, int32_t size, int32_t bonus) {

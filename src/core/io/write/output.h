@@ -30,13 +30,14 @@ void put_trimmed(std::string& out, std::string& text);
 // because the number reader swallows one.
 void put_line_comment(std::string& out, std::string_view comment, bool after_number);
 
+// The flag bits an area file holds: bit 31 has no written form.
+inline constexpr uint32_t kWrittenFlagBits = 0x7fffffffu;
+
 // Flag sets, bits 0 to 30 ("0" when none of them is set): the decimal form
-// 1|4|32 and the letter form ACF.
-void put_decimal_flags(std::string& out, uint32_t value);
-void put_letter_flags(std::string& out, uint32_t value);
-inline void put_flags(std::string& out, uint32_t value, bool letters) {
-  letters ? put_letter_flags(out, value) : put_decimal_flags(out, value);
-}
+// 1|4|32 and the letter form ACF, as flags_to_text writes them.
+void put_flags(std::string& out, uint32_t value, bool letters);
+inline void put_decimal_flags(std::string& out, uint32_t value) { put_flags(out, value, false); }
+inline void put_letter_flags(std::string& out, uint32_t value) { put_flags(out, value, true); }
 
 // Dice as N d S + B, for example 2d6+-1.
 void put_dice(std::string& out, int32_t number, int32_t size, int32_t bonus);
