@@ -1,6 +1,5 @@
 #include "core/flagdb/type_library.h"
 
-#include <cstdlib>
 #include <deque>
 #include <unordered_map>
 
@@ -79,8 +78,9 @@ struct Named {
   }
 };
 
-// The leading decimal number of a text (optional sign); 0 when there is none.
-long leading_number(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+// The leading decimal number of a text (optional sign) cut to 32 bits; 0
+// when there is none.
+int32_t leading_number(std::string_view text) { return static_cast<int32_t>(leading_decimal(text).value_or(0)); }
 
 const char* kind_suffix(int kind) {
   switch (kind) {
@@ -110,7 +110,7 @@ std::string flag_key(AreaFormat format, uint32_t value) {
 // The bit a flag key stands for; nothing for a letter-form key whose first
 // character is not a flag letter.
 std::optional<uint32_t> flag_value_of_key(AreaFormat format, const std::string& key) {
-  if (!letter_flags(format)) return static_cast<uint32_t>(std::strtoul(key.c_str(), nullptr, 10));
+  if (!letter_flags(format)) return static_cast<uint32_t>(leading_number(key));
   if (key.empty()) return std::nullopt;
   return flag_letter_bit(key[0]);
 }
@@ -136,7 +136,7 @@ void TObjTypeLibrary::Impl::read_list(const IniFile& store, const std::string& d
   for (const auto& [key, text] : store.read_section(db_name + "-" + category)) {
     size_t colon = text.find(':');
     int32_t number =
-        colon == std::string::npos ? 0 : static_cast<int32_t>(leading_number(text.substr(colon + 1)));
+        colon == std::string::npos ? 0 : leading_number(std::string_view(text).substr(colon + 1));
     list.add(text.substr(0, colon), number);
   }
   if (!list.items.empty()) lists.add(std::move(list));
@@ -343,7 +343,7 @@ void TObjTypeLibrary::Load() {
     size_t colon = type_entry.find(':');
     entry.name = type_entry.substr(0, colon);
     if (colon != std::string::npos)
-      entry.data.number = cut16(static_cast<int32_t>(leading_number(type_entry.substr(colon + 1))));
+      entry.data.number = cut16(leading_number(std::string_view(type_entry).substr(colon + 1)));
 
     const std::string section = name + "-" + entry.name;
     for (int i = 0; i < 5; ++i) {

@@ -1,6 +1,5 @@
 #include "core/settings/ini_file.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -115,13 +114,10 @@ int IniFile::read_int(const std::string& section, const std::string& key, int fa
   std::string text = read_string(section, key, std::string());
   if (text.empty()) return fallback;
   // Like the classic call: the leading decimal number counts, trailing text
-  // is ignored; a value without one is unreadable and gives the default.
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  errno = 0;
-  long value = std::strtol(begin, &end, 10);
-  if (end == begin || errno == ERANGE || value < INT_MIN || value > INT_MAX) return fallback;
-  return static_cast<int>(value);
+  // is ignored; a value without one, or beyond an int, gives the default.
+  std::optional<int64_t> value = leading_decimal(text);
+  if (!value || *value < INT_MIN || *value > INT_MAX) return fallback;
+  return static_cast<int>(*value);
 }
 
 std::vector<std::pair<std::string, std::string>> IniFile::read_section(const std::string& section) const {

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <memory>
 
 #include "core/flagdb/type_library.h"
@@ -40,8 +39,9 @@ void read_envy_values(LoadContext& ctx, TObject& object, TLibrary& library) {
     if (value.size() > kEnvyValueMax) load_error(ctx, "Reading object values", "Value to long--Check file format");
     // Spell values are written as names already.
     if (library.ValueMeaning(object.type_name, i) == "spell") continue;
+    const int32_t number = static_cast<int32_t>(leading_decimal(value).value_or(0));
     std::string word;
-    if (value_word(library, object.type_name, i, int32_t(std::strtol(value.c_str(), nullptr, 10)), word)) value = word;
+    if (value_word(library, object.type_name, i, number, word)) value = word;
   }
 }
 

@@ -1,10 +1,9 @@
-#include <charconv>
-
 #include "core/flagdb/type_library.h"
 #include "core/io/read/text_reader.h"
 #include "core/io/write/output.h"
 #include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"
+#include "core/model/text_util.h"
 
 namespace brg {
 namespace {
@@ -12,25 +11,6 @@ namespace {
 constexpr int kMercValueCount = 4;
 constexpr const char* kDrinkWord = "drink";
 constexpr int kDrinkFlagsValue = 3;
-
-// A text that is nothing but an optional '-' and digits.
-bool parse_plain_decimal(std::string_view text, int32_t& number) {
-  if (text.empty()) return false;
-  auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-// Optional blanks and sign, then digits up to the first other character;
-// no digits give 0.
-int32_t leading_decimal(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && is_blank(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  uint32_t value = 0;
-  for (; i < text.size() && is_digit(static_cast<unsigned char>(text[i])); ++i) value = value * 10 + uint32_t(text[i] - '0');
-  return static_cast<int32_t>(negative ? 0u - value : value);
-}
 
 void put_common_texts(std::string& out, const TObject& object) {
   out += '#';
@@ -86,7 +66,8 @@ void put_merc_family_value(WriteContext& ctx, const TObject& object, int index) 
       return;
     }
     default:
-      put_number(ctx.out, leading_decimal(text));
+      // The number the text starts with (0 when none), cut to 32 bits.
+      put_number(ctx.out, static_cast<int32_t>(leading_decimal(text).value_or(0)));
       return;
   }
 }
