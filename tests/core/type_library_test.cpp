@@ -175,14 +175,20 @@ TEST_F(TypeLibraryTest, ChangingTheDatabase) {
   for (const FlagCase& c : flags) EXPECT_EQ(lib.AddFlag("cont-flags", c.value, "new"), c.added) << c.value;
   EXPECT_TRUE(lib.AddFlag("brand-new", 4, "made"));
   EXPECT_EQ(lib.FlagList("brand-new").size(), 1u);
-  EXPECT_FALSE(lib.modified);
+  // A defined or purged flag marks the database, or Save would drop it.
+  EXPECT_TRUE(lib.modified);
 
-  EXPECT_TRUE(lib.RemoveFlag("cont-flags", 2));
-  EXPECT_FALSE(lib.RemoveFlag("cont-flags", 2));
+  lib.modified = false;
+  EXPECT_FALSE(lib.AddFlag("cont-flags", 16, "again"));
   EXPECT_FALSE(lib.RemoveFlag("nowhere", 1));
+  EXPECT_FALSE(lib.modified);  // a refused change marks nothing
+  EXPECT_TRUE(lib.RemoveFlag("cont-flags", 2));
+  EXPECT_TRUE(lib.modified);
+  EXPECT_FALSE(lib.RemoveFlag("cont-flags", 2));
   EXPECT_EQ(names_of(lib.FlagList("cont-flags")),
             (std::vector<std::string>{"closeable", "closed", "locked", "new", "new"}));
-  EXPECT_FALSE(lib.modified);
+
+  lib.modified = false;
 
   lib.AddListItem("liquid", "water", 77);  // already there: nothing added, still marked
   EXPECT_TRUE(lib.modified);
@@ -407,6 +413,28 @@ TEST_F(TypeLibraryTest, FlagsThatOnlyDifferByLetterCaseSurviveAReload) {
   EXPECT_EQ(flags[5].value, 1u << 26);
   EXPECT_EQ(flags[5].name, "bit a");
   EXPECT_EQ(flags[6].value, 1u << 31);
+}
+
+TEST_F(TypeLibraryTest, FlagsDefinedAndPurgedInAWorkingCopyReachTheFile) {
+  seeded(AreaFormat::ROM24);
+  TObjTypeLibrary shared = open(AreaFormat::ROM24);
+  ASSERT_FALSE(shared.modified);
+
+  // The flag picker edits a copy and hands it back only when it is marked.
+  TObjTypeLibrary working(shared);
+  ASSERT_TRUE(working.AddFlag("cont-flags", 1u << 5, "sealed"));
+  ASSERT_TRUE(working.RemoveFlag("cont-flags", 2));
+  if (working.modified) shared = working;
+  EXPECT_EQ(names_of(shared.FlagList("cont-flags")),
+            (std::vector<std::string>{"closeable", "closed", "locked", "put on", "sealed"}));
+
+  shared.Save();
+  EXPECT_EQ(IniFile(path).read_string("ROM24-cont-flags", "F", ""), "sealed");
+  TObjTypeLibrary loaded = open(AreaFormat::ROM24);
+  const auto flags = loaded.FlagList("cont-flags");
+  ASSERT_FALSE(flags.empty());
+  EXPECT_EQ(flags.back().value, 1u << 5);
+  EXPECT_EQ(flags.back().name, "sealed");
 }
 
 TEST_F(TypeLibraryTest, CopiesAreDeep) {

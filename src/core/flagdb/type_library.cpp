@@ -245,7 +245,10 @@ bool TObjTypeLibrary::AddFlag(const std::string& category, uint32_t value, const
   if (!one_bit) return false;
   if (const FlagCategory* existing = impl_->flags.find(category); existing && existing->find(value))
     return false;
-  return impl_->flags.get_or_add(category).add(value, flag_name);
+  // Marked, so that the picker commits its working copy and Save writes it.
+  if (!impl_->flags.get_or_add(category).add(value, flag_name)) return false;
+  modified = true;
+  return true;
 }
 
 void TObjTypeLibrary::AddListItem(const std::string& category, const std::string& word, int32_t number) {
@@ -259,6 +262,7 @@ bool TObjTypeLibrary::RemoveFlag(const std::string& category, uint32_t value) {
   for (auto it = found->flags.begin(); it != found->flags.end(); ++it)
     if (it->value == value) {
       found->flags.erase(it);
+      modified = true;
       return true;
     }
   return false;
