@@ -86,9 +86,16 @@ TEST(WriteRoomsTest, MercFamilyFormIsUsedForCopyInRom24) {
   TRoom& room = temple(f);
   room.heal_rate = 120;
   auto ctx = f.ctx();
+  room.exits[kEast].exit_flags = kExitDoor | kExitNoPass;
   write_room_merc_family(ctx, room);
   EXPECT_NE(f.out.find("0 8|1024 0\r\nD1\r\n"), std::string::npos) << f.out;
+  EXPECT_NE(f.out.find("door~\r\n5 3030 3005\r\n"), std::string::npos) << f.out;
   EXPECT_EQ(f.out.find("H 120"), std::string::npos);
+
+  // The same door in the room's own ROM 2.4 form carries the ROM code.
+  f.out.clear();
+  write_room(ctx, room);
+  EXPECT_NE(f.out.find("door~\r\n3 3030 3005\r\n"), std::string::npos) << f.out;
 }
 
 TEST(WriteRoomsTest, LockCodes) {
@@ -123,6 +130,9 @@ TEST(WriteRoomsTest, LockCodes) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(lock_code(c.format, c.flags), c.code) << int(c.format) << " flags " << c.flags;
+  // The Merc-family copy of a ROM 2.4 room keeps the Merc-family codes.
+  EXPECT_EQ(lock_code(AreaFormat::ROM24, int16_t(door | pick | nopass), false), 6);
+  EXPECT_EQ(lock_code(AreaFormat::ROM24, int16_t(door | bash), false), 3);
 }
 
 TEST(WriteRoomsTest, LockCodesReadBackAsTheSameFlags) {

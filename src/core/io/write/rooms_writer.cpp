@@ -74,7 +74,7 @@ void write_room_entry(WriteContext& ctx, TRoom& room, bool rom24) {
   for (int d = 0; d < kDirectionCount; ++d) {
     if (!room.exit_present[d]) continue;
     const TExit& exit = room.exits[d];
-    write_exit(out, d, exit, rom24 ? rom_lock_code(exit.exit_flags) : merc_family_lock_code(ctx.format, exit.exit_flags));
+    write_exit(out, d, exit, lock_code(ctx.format, exit.exit_flags, rom24));
   }
   for (const TExtraDescr& extra : room.extra_descrs) {
     out += "E\r\n";
@@ -96,8 +96,8 @@ void write_room_entry(WriteContext& ctx, TRoom& room, bool rom24) {
 
 }  // namespace
 
-int lock_code(AreaFormat format, int16_t exit_flags) {
-  return dialect(format).rom_lock_codes ? rom_lock_code(exit_flags) : merc_family_lock_code(format, exit_flags);
+int lock_code(AreaFormat format, int16_t exit_flags, bool rom24_room) {
+  return rom24_room ? rom_lock_code(exit_flags) : merc_family_lock_code(format, exit_flags);
 }
 
 void write_room(WriteContext& ctx, TRoom& room) { write_room_entry(ctx, room, dialect(ctx.format).rom24_layout); }

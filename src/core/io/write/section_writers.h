@@ -29,7 +29,13 @@ void write_area(WriteContext& ctx);
 // from the document's file name.
 void write_room_source(WriteContext& ctx);
 
-// The lock value a door line carries for these exit flags.
-int lock_code(AreaFormat format, int16_t exit_flags);
+// The lock value a door line carries for these exit flags: the four ROM
+// codes in a room of the ROM 2.4 layout, the Merc-family codes of the
+// dialect in any other room (the Merc-family copy of a ROM 2.4 room too).
+// ROM 2.3 shares the ROM codes when read, but is never written.
+int lock_code(AreaFormat format, int16_t exit_flags, bool rom24_room);
+inline int lock_code(AreaFormat format, int16_t exit_flags) {
+  return lock_code(format, exit_flags, dialect(format).rom24_layout);
+}
 
 }  // namespace brg
