@@ -1,7 +1,10 @@
 // Printing of a list: the page count rule, a PDF of the pages, the preview.
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 
 #include "app/app/document_manager.h"
 #include "app/app/print_preview.h"
@@ -81,6 +84,47 @@ class PrintingTest : public QObject {
 
     QVERIFY(print_view(*helps, printer, 2, 2));
     QCOMPARE(pdf_pages(pdf), 1);
+  }
+
+  void print_reports_a_printer_that_cannot_be_used_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("file written") << "rooms.pdf" << false;
+    QTest::newRow("folder missing") << "missing/rooms.pdf" << true;
+  }
+  void print_reports_a_printer_that_cannot_be_used() {
+    QFETCH(QString, file);
+    QFETCH(bool, fails);
+    GuiApp gui;
+    gui.ui.inputs.push_back(std::string("100"));
+    TAreaDocument* doc = gui.app->documents().create_new();
+    QVERIFY(doc);
+    TAreaView* rooms = gui.app->documents().views_of(*doc).first();
+    QPrinter& printer = gui.app->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = QString::fromStdString(gui.config.file(file.toStdString()));
+    printer.setOutputFileName(pdf);
+    gui.ui.log.clear();
+
+    // The print dialog is answered as if OK was pressed with the printer as it is.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(QDialog::Accepted);
+    });
+    answer.start(20);
+    run_print_dialog(*rooms, printer, nullptr);
+    answer.stop();
+
+    QCOMPARE(QFile::exists(pdf), !fails);
+    if (!fails) {
+      QVERIFY(gui.ui.log.empty());
+      return;
+    }
+    QCOMPARE(gui.ui.log.size(), size_t(1));
+    QCOMPARE(gui.ui.log[0].caption, std::string("BRAMBLEGATE"));
+    QCOMPARE(gui.ui.log[0].icon, MessageIcon::Stop);
+    const QString text = QString::fromStdString(gui.ui.log[0].text);
+    QVERIFY2(text.contains("Untitled - Rooms") && text.contains(pdf), qPrintable(text));
   }
 
   void preview_moves_one_page_at_a_time() {

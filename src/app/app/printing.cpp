@@ -1,11 +1,16 @@
 #include "app/app/printing.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "app/app/qt_text.h"
 #include "app/views/area_view.h"
+#include "core/model/area_document.h"
+#include "core/ui/user_interaction.h"
 
 namespace brg::app {
 namespace {
@@ -21,6 +26,13 @@ QFont print_font(const QPrinter& printer) {
   font.setWeight(QFont::Normal);
   font.setPixelSize(qMax(1, qRound(kPrintFontHeight * printer.logicalDpiY() / 96.0)));
   return font;
+}
+
+QString print_target(const QPrinter& printer) {
+  if (!printer.outputFileName().isEmpty())
+    return QStringLiteral("the file %1").arg(QDir::toNativeSeparators(printer.outputFileName()));
+  if (!printer.printerName().isEmpty()) return QStringLiteral("the printer %1").arg(printer.printerName());
+  return QStringLiteral("the printer");
 }
 
 }  // namespace
@@ -60,6 +72,10 @@ void ViewPrintout::print_page(QPainter& painter, int page) const {
 
 bool print_view(TAreaView& view, QPrinter& printer, int first_page, int last_page) {
   ViewPrintout printout(view);
+  return print_pages(printout, printer, first_page, last_page);
+}
+
+bool print_pages(ViewPrintout& printout, QPrinter& printer, int first_page, int last_page) {
   printout.layout(printer);
   if (first_page <= 0) first_page = 1;
   if (last_page <= 0 || last_page > printout.page_count()) last_page = printout.page_count();
@@ -85,7 +101,13 @@ void run_print_dialog(TAreaView& view, QPrinter& printer, QWidget* owner) {
     first = printer.fromPage();
     last = printer.toPage();
   }
-  print_view(view, printer, first, last);
+  // The lines gathered above are printed; the dialog may have changed the
+  // paper, so they are laid out again.
+  if (print_pages(printout, printer, first, last)) return;
+  const QString text = QStringLiteral("Could not print %1 - %2 on %3.")
+                           .arg(QFile::decodeName(QByteArray::fromStdString(view.document().title())),
+                                view.view_name(), print_target(printer));
+  view.document().app().ui().error(kCaptionApp, from_qt(text));
 }
 
 }  // namespace brg::app

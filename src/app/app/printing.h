@@ -48,10 +48,15 @@ class ViewPrintout {
   QRectF printable_;
 };
 
-// Prints pages first..last (0, 0: every page) on the printer.
+// Prints pages first..last (0, 0: every page) on the printer; false when
+// the printer could not be used.
 bool print_view(TAreaView& view, QPrinter& printer, int first_page = 0, int last_page = 0);
+// The same for a printout already made, laid out again for the printer as
+// it is now.
+bool print_pages(ViewPrintout& printout, QPrinter& printer, int first_page = 0, int last_page = 0);
 
-// The standard print dialog for the view, then the printing.
+// The standard print dialog for the view, then the printing; a failure is
+// reported to the user.
 void run_print_dialog(TAreaView& view, QPrinter& printer, QWidget* owner);
 
 }  // namespace brg::app
