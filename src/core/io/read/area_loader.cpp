@@ -1,6 +1,5 @@
 #include "core/io/read/area_loader.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -75,7 +74,7 @@ bool set_up_new_area(TAreaDocument& doc) {
   doc.recall = -1;
   std::optional<std::string> entry = doc.app().ui().input_line(kCaptionApp, "Enter beginning VNUM", "9900", 7);
   if (!entry) return false;
-  int16_t first = cut16(static_cast<int32_t>(std::strtol(entry->c_str(), nullptr, 10)));
+  int16_t first = cut16(static_cast<int32_t>(leading_decimal(*entry).value_or(0)));
   doc.next_mob_vnum = first;
   doc.next_obj_vnum = first;
   doc.next_room_vnum = first;

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "core/io/paths.h"
 #include "core/io/write/output.h"
 #include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"

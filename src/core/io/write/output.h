@@ -5,7 +5,6 @@
 #include <string_view>
 
 // The writers name things after the document's file.
-#include "core/io/paths.h"
 
 namespace brg {
 
