@@ -44,12 +44,6 @@ const QList<CommandInfo>& command_table() {
   return table;
 }
 
-const CommandInfo* find_command(int id) {
-  for (const CommandInfo& info : command_table())
-    if (info.id == id) return &info;
-  return nullptr;
-}
-
 QString status_hint(const QString& hint) { return hint.section(QLatin1Char('\n'), 0, 0); }
 
 QString tooltip_hint(const QString& hint) {

@@ -63,7 +63,6 @@ struct CommandInfo {
 
 // Every command in menu order.
 const QList<CommandInfo>& command_table();
-const CommandInfo* find_command(int id);
 
 // The two halves of a hint.
 QString status_hint(const QString& hint);
