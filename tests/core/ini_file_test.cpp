@@ -146,6 +146,15 @@ TEST(IniFileTest, ExactKeyWriteKeepsKeysThatDifferOnlyByCase) {
   ASSERT_TRUE(ini.write_string_exact_key("F", "A", "closed door"));
   ASSERT_TRUE(ini.flush());
   EXPECT_EQ(read_file(path), "[F]\nA=closed door\na=low bit 26\n");
+
+  // Removing one of them leaves the other, and every other line, as it was.
+  dir.write("r.ini", "; top\r\n[F]\r\nA=door\r\na=bit 26\r\n\r\n[G]\r\nx=1\r\n");
+  IniFile removing(dir.file("r.ini"));
+  EXPECT_FALSE(removing.remove_exact_key("F", "B"));
+  ASSERT_TRUE(removing.remove_exact_key("F", "a"));
+  ASSERT_TRUE(removing.write_string("G", "y", "2"));  // the index still finds its places
+  ASSERT_TRUE(removing.flush());
+  EXPECT_EQ(read_file(dir.file("r.ini")), "; top\r\n[F]\r\nA=door\r\n\r\n[G]\r\nx=1\r\ny=2\r\n");
 }
 
 TEST(IniFileTest, ManyNewKeysLandInOrderAndReadBack) {

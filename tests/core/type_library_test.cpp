@@ -431,10 +431,11 @@ TEST_F(TypeLibraryTest, FlagsDefinedAndPurgedInAWorkingCopyReachTheFile) {
   shared.Save();
   EXPECT_EQ(IniFile(path).read_string("ROM24-cont-flags", "F", ""), "sealed");
   TObjTypeLibrary loaded = open(AreaFormat::ROM24);
-  const auto flags = loaded.FlagList("cont-flags");
-  ASSERT_FALSE(flags.empty());
-  EXPECT_EQ(flags.back().value, 1u << 5);
-  EXPECT_EQ(flags.back().name, "sealed");
+  EXPECT_EQ(names_of(loaded.FlagList("cont-flags")),
+            (std::vector<std::string>{"closeable", "closed", "locked", "put on", "sealed"}));  // "pickproof" stays gone
+  // Only the purged key's line left the file.
+  EXPECT_EQ(IniFile(path).read_section("ROM24-cont-flags"),
+            (Entries{{"A", "closeable"}, {"C", "closed"}, {"D", "locked"}, {"E", "put on"}, {"F", "sealed"}}));
 }
 
 TEST_F(TypeLibraryTest, CopiesAreDeep) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/flagdb/defaults.h"
 #include "core/io/read/text_reader.h"
@@ -327,8 +328,14 @@ void TObjTypeLibrary::Save() {
   for (const FlagCategory& category : impl_->flags.items) {
     const std::string section = name + "-" + category.name;
     // Letter keys differ by case alone (A is bit 0, a is bit 26).
-    for (const TMudFlag& flag : category.flags)
+    std::unordered_set<std::string> keys;
+    for (const TMudFlag& flag : category.flags) {
+      keys.insert(flag_key(format, flag.value));
       store.write_string_exact_key(section, flag_key(format, flag.value), flag.name);
+    }
+    // A purged flag must not come back with the next load.
+    for (const auto& [key, flag_name] : store.read_section(section))
+      if (!keys.count(key)) store.remove_exact_key(section, key);
   }
   store.flush();
 }

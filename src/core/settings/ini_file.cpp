@@ -83,7 +83,12 @@ void IniFile::parse(const std::string& content) {
     lines_.push_back(content.substr(start, lf - start));
     start = lf + 1;
   }
+  index_lines();
+}
 
+void IniFile::index_lines() {
+  spans_.clear();
+  first_span_.clear();
   for (size_t i = 0; i < lines_.size(); ++i) {
     if (auto name = section_name(lines_[i])) {
       if (!spans_.empty()) spans_.back().end = i;
@@ -138,6 +143,20 @@ bool IniFile::write_string(const std::string& section, const std::string& key, c
 bool IniFile::write_string_exact_key(const std::string& section, const std::string& key,
                                      const std::string& value) {
   return write(section, key, value, true);
+}
+
+bool IniFile::remove_exact_key(const std::string& section, const std::string& key) {
+  const Span* span = find_span(section);
+  if (!span) return false;
+  for (size_t i = span->header + 1; i < span->end; ++i) {
+    if (auto k = key_of(lines_[i]); k && *k == key) {
+      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+      index_lines();
+      dirty_ = true;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool IniFile::write_int(const std::string& section, const std::string& key, int value) {

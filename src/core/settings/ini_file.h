@@ -36,6 +36,9 @@ class IniFile {
   // As write_string, but the key matches only when its case matches too:
   // for keys such as flag letters, where "A" and "a" are different keys.
   bool write_string_exact_key(const std::string& section, const std::string& key, const std::string& value);
+  // Removes the first line of a section whose key matches exactly (case
+  // included); every other line stays. False when there is none.
+  bool remove_exact_key(const std::string& section, const std::string& key);
 
   // Writes the file if it changed; false when it could not be written.
   bool flush();
@@ -52,6 +55,7 @@ class IniFile {
   };
 
   void parse(const std::string& content);
+  void index_lines();  // spans and keys from lines_
   const Span* find_span(const std::string& section) const;
   bool write(const std::string& section, const std::string& key, const std::string& value, bool exact_key);
   void insert_line(size_t span_index, size_t at, std::string text);
