@@ -11,6 +11,7 @@
 #include "app/app/help_window.h"
 #include "app/app/main_window.h"
 #include "app/app/qt_user_interaction.h"
+#include "app/app/record_editor_setup.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/ini_file.h"
 
@@ -33,6 +34,7 @@ thornApp::thornApp(const Options& options) {
   settings_ = std::make_unique<AppSettings>(*ui, *clipboard, folder);
   fixed_font_ = make_fixed_font(settings_->x_font(), settings_->y_font());
   editors_ = std::make_unique<EditorRegistry>();
+  install_record_editors(*this);
   documents_ = std::make_unique<TDocManager>(*settings_, *editors_);
 
   choose_view = [this](const QStringList& names) -> std::optional<int> {
