@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <filesystem>
 
 #include "app/app/commands.h"
 #include "app/app/document_manager.h"
@@ -90,6 +91,108 @@ class DocumentsTest : public QObject {
     // The client area takes drops too, with the same filter.
     drop_on(*gui.app->main_window().client().viewport(), {q(notes), q(gui.sample_copy("north.are"))});
     QCOMPARE(gui.app->documents().documents().size(), size_t(1));
+  }
+
+  void a_file_already_open_is_brought_to_the_front_data() {
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<QString>("route");
+    QTest::newRow("same path") << "same" << "open";
+    QTest::newRow("./ in the path") << "dot" << "open";
+    QTest::newRow("relative ./name") << "relative" << "open";
+    QTest::newRow("folder/../folder") << "dotdot" << "open";
+    QTest::newRow("symbolic link") << "symlink" << "open";
+    QTest::newRow("hard link") << "hardlink" << "open";
+    QTest::newRow("symbolic link, dropped") << "symlink" << "drop";
+    QTest::newRow("./ in the path, File Open") << "dot" << "dialog";
+  }
+  void a_file_already_open_is_brought_to_the_front() {
+    QFETCH(QString, spelling);
+    QFETCH(QString, route);
+    GuiApp gui(kRom24);
+    TDocManager& docs = gui.app->documents();
+    thornMainWindow& window = gui.app->main_window();
+    const QString path = q(gui.sample_copy("north.are"));
+    const QString folder = QFileInfo(path).absolutePath();
+    QString other = path;
+    const QString previous_folder = QDir::currentPath();
+    if (spelling == "dot") other = folder + "/./north.are";
+    if (spelling == "dotdot") other = folder + "/../" + QFileInfo(folder).fileName() + "/north.are";
+    if (spelling == "relative") {
+      QDir::setCurrent(folder);
+      other = "./north.are";
+    }
+    if (spelling == "symlink") {
+      other = folder + "/link.are";
+      QVERIFY(QFile::link(path, other));
+    }
+    if (spelling == "hardlink") {
+      other = folder + "/hard.are";
+      std::filesystem::create_hard_link(path.toStdString(), other.toStdString());
+    }
+
+    TAreaDocument* north = docs.open_path(path);
+    docs.add_view(*north, docs.template_index("Objects"));
+    TAreaDocument* south = docs.open_path(q(gui.sample_copy("south.are")));
+    QCOMPARE(window.active_document(), south);
+    window.children().first()->showMinimized();  // north's Rooms
+
+    if (route == "open") QCOMPARE(docs.open_path(other), north);
+    if (route == "drop") drop_on(window, {other});
+    if (route == "dialog") {
+      docs.choose_open_path = [&](QWidget*, const QString&) { return other; };
+      window.action(kCmFileOpen)->trigger();
+    }
+    QDir::setCurrent(previous_folder);
+    QCOMPARE(docs.documents().size(), size_t(2));
+    QCOMPARE(docs.views_of(*north).size(), 2);
+    QCOMPARE(window.children().size(), 3);
+    QCOMPARE(window.active_document(), north);
+    QCOMPARE(window.active_view()->view_name(), QStringLiteral("Rooms"));
+    QVERIFY(!window.children().first()->isMinimized());
+    QVERIFY(gui.ui.log.empty());
+  }
+
+  // The walkthrough's loss: a save undoing the other window's delete.
+  void deletions_through_two_opens_of_one_file_are_both_saved() {
+    GuiApp gui(kRom24);
+    TDocManager& docs = gui.app->documents();
+    const QString path = q(gui.sample_copy("north.are"));
+    const QString link = QFileInfo(path).absolutePath() + "/link.are";
+    QVERIFY(QFile::link(path, link));
+    TAreaDocument* first = docs.open_path(path);
+    const size_t objects = first->objects.size();
+    delete_record(*first, kObjects, 0);
+    QVERIFY(docs.save(*first, nullptr));
+    TAreaDocument* second = docs.open_path(link);
+    delete_record(*second, kObjects, 0);
+    QVERIFY(docs.save(*second, nullptr));
+
+    GuiApp fresh(kRom24);
+    TAreaDocument* saved = fresh.app->documents().open_path(path);
+    QVERIFY(saved);
+    QCOMPARE(saved->objects.size(), objects - 2);
+  }
+
+  void save_as_over_another_open_documents_file_is_refused() {
+    GuiApp gui(kRom24);
+    TDocManager& docs = gui.app->documents();
+    const std::string north_path = gui.sample_copy("north.are");
+    const QString link = q(gui.config.file("link.are"));
+    QVERIFY(QFile::link(q(north_path), link));
+    TAreaDocument* north = docs.open_path(q(north_path));
+    TAreaDocument* south = docs.open_path(q(gui.sample_copy("south.are")));
+    change(*south);
+    const std::string before = read_file(north_path);
+
+    QVERIFY(!docs.save_as_path(*south, link));
+    QCOMPARE(gui.ui.log.size(), size_t(1));
+    QCOMPARE(gui.ui.log[0].icon, MessageIcon::Stop);
+    QCOMPARE(gui.ui.log[0].caption, std::string("BRAMBLEGATE"));
+    QVERIFY2(gui.ui.log[0].text.find("is open in another window") != std::string::npos, gui.ui.log[0].text.c_str());
+    QCOMPARE(read_file(north_path), before);
+    QCOMPARE(q(south->title()), QStringLiteral("south.are"));
+    QVERIFY(south->is_dirty());
+    QVERIFY(north);
   }
 
   void open_keeps_the_folder_and_reports_a_missing_file() {

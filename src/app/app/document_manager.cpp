@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <filesystem>
+#include <system_error>
 
 #include "app/app/qt_text.h"
 #include "app/views/area_list_view.h"
@@ -129,6 +131,19 @@ TAreaDocument* TDocManager::open_with_dialog(QWidget* owner) {
   return open_path(path);
 }
 
+TAreaDocument* TDocManager::document_of_file(const QString& path) const {
+  // The same device and file number: symbolic links, "./", ".." and hard
+  // links all name one file.
+  const std::filesystem::path wanted(native_path(path));
+  for (const auto& entry : open_) {
+    const std::string& open_path = entry->doc->path();
+    if (open_path.empty()) continue;
+    std::error_code error;
+    if (std::filesystem::equivalent(wanted, std::filesystem::path(open_path), error)) return entry->doc.get();
+  }
+  return nullptr;
+}
+
 TAreaDocument* TDocManager::open_path(const QString& path, int template_index) {
   QFileInfo info(path);
   last_folder_ = info.absolutePath();
@@ -136,11 +151,27 @@ TAreaDocument* TDocManager::open_path(const QString& path, int template_index) {
     settings_->ui().error(kCaptionApp, from_qt(QStringLiteral("Cannot open the file\n%1").arg(path)));
     return nullptr;
   }
+  // A second copy of an open file would let one save silently undo the
+  // other's changes.
+  if (TAreaDocument* open = document_of_file(info.absoluteFilePath())) {
+    show_document(*open);
+    return open;
+  }
   auto doc = std::make_unique<TAreaDocument>(*settings_);
   doc->set_path(native_path(info.absoluteFilePath()));
   // A failed load has already shown its report.
   if (!opened(*doc)) return nullptr;
   return adopt(std::move(doc), template_index);
+}
+
+void TDocManager::show_document(TAreaDocument& doc) {
+  OpenDocument* entry = entry_of(doc);
+  if (!entry) return;
+  for (TAreaView* view : entry->views) {
+    if (entry->closed_views.contains(view)) continue;
+    emit view_wanted(view);
+    return;
+  }
 }
 
 bool TDocManager::matches_filter(const QString& path) {
@@ -175,6 +206,14 @@ bool TDocManager::save_as_path(TAreaDocument& doc, const QString& path) {
   const std::string previous = doc.path();
   QFileInfo info(path);
   last_folder_ = info.absolutePath();
+  // Writing over the file of another open document would leave two
+  // documents of one file, the next save of either undoing the other.
+  if (TAreaDocument* other = document_of_file(info.absoluteFilePath()); other && other != &doc) {
+    settings_->ui().error(kCaptionApp, from_qt(QStringLiteral("%1 is open in another window.\n\nClose it there "
+                                                               "first, or save under another name.")
+                                                   .arg(QDir::toNativeSeparators(info.absoluteFilePath()))));
+    return false;
+  }
   doc.set_path(native_path(info.absoluteFilePath()));
   bool saved = doc.Commit(true);
   // A document that could not be written keeps the file it came from.

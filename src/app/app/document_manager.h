@@ -56,8 +56,15 @@ class TDocManager : public QObject {
   TAreaDocument* create_new();
   // Open with the file dialog; the folder last used is kept.
   TAreaDocument* open_with_dialog(QWidget* owner);
-  // Opens a file with the view of a template (the first: "Rooms").
+  // Opens a file with the view of a template (the first: "Rooms"). A file
+  // that is already open, however its path is spelled, is not loaded again:
+  // its document is shown instead.
   TAreaDocument* open_path(const QString& path, int template_index = 0);
+  // The open document of a file on disk (the same file, whichever path
+  // names it), or null.
+  TAreaDocument* document_of_file(const QString& path) const;
+  // Brings a window of an open document to the front.
+  void show_document(TAreaDocument& doc);
   // Files dropped on the main window: each opened by the first template
   // whose filter matches its name; the rest are ignored. Returns how many
   // documents were opened.
@@ -98,6 +105,9 @@ class TDocManager : public QObject {
   // A document's title or unsaved-changes state changed.
   void document_changed(TAreaDocument* doc);
   void document_closed(TAreaDocument* doc);
+  // A view of an open document is to be brought to the front (its file was
+  // opened again).
+  void view_wanted(TAreaView* view);
 
  private:
   struct OpenDocument;

@@ -56,6 +56,7 @@ thornMainWindow::thornMainWindow(thornApp& app)
 
   TDocManager& documents = app.documents();
   connect(&documents, &TDocManager::view_created, this, &thornMainWindow::add_child);
+  connect(&documents, &TDocManager::view_wanted, this, &thornMainWindow::bring_to_front);
   connect(&documents, &TDocManager::document_changed, this, &thornMainWindow::update_captions);
   connect(&documents, &TDocManager::document_closed, this, [this] { update_commands(); });
   connect(client_, &QMdiArea::subWindowActivated, this, [this] { update_commands(); });
@@ -160,6 +161,16 @@ void thornMainWindow::add_child(TAreaView* view) {
   client_->setActiveSubWindow(child);
   view->setFocus();
   update_commands();
+}
+
+void thornMainWindow::bring_to_front(TAreaView* view) {
+  for (thornMDIChild* child : children()) {
+    if (&child->view() != view) continue;
+    if (child->isMinimized()) child->showNormal();
+    client_->setActiveSubWindow(child);
+    view->setFocus();
+    return;
+  }
 }
 
 void thornMainWindow::update_captions(TAreaDocument* doc) {

@@ -60,6 +60,7 @@ class thornMainWindow : public QMainWindow {
   void build_menus();
   void build_toolbar();
   void add_child(TAreaView* view);
+  void bring_to_front(TAreaView* view);
   void update_captions(TAreaDocument* doc);
   void fill_window_list();
   void add_view();
