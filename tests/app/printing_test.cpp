@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <cmath>
 #include <QTest>
 #include <QTimer>
 
@@ -13,6 +16,7 @@
 #include "core/docops/record_ops.h"
 #include "core/model/area_document.h"
 #include "gui_fixture.h"
+#include "recording_paint_device.h"
 
 using namespace brg;
 using namespace brg::app;
@@ -125,6 +129,78 @@ class PrintingTest : public QObject {
     QCOMPARE(gui.ui.log[0].icon, MessageIcon::Stop);
     const QString text = QString::fromStdString(gui.ui.log[0].text);
     QVERIFY2(text.contains("Untitled - Rooms") && text.contains(pdf), qPrintable(text));
+  }
+
+  // The Resets of the sample end their lines in a tab and a comment.
+  void the_paper_draws_what_the_preview_shows_tabs_included() {
+    GuiApp gui("Mode=6\n");
+    TAreaDocument* doc = gui.app->documents().open_path(QString::fromStdString(gui.sample_copy("sample.are")));
+    QVERIFY(doc);
+    TAreaView* resets = gui.app->documents().add_view(*doc, gui.app->documents().template_index("Resets"));
+    QPrinter& printer = gui.app->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ViewPrintout printout(*resets);
+    printout.layout(printer);
+
+    RecordingPaintDevice paper(printout.paper_rect().size().toSize(), printer.resolution());
+    {
+      QPainter painter(&paper);
+      printout.print_page(painter, 1);
+    }
+    QVERIFY(!paper.runs().isEmpty());
+
+    TPrintPreview preview(*resets, printer);
+    preview.show();
+    auto* pages = preview.findChild<QWidget*>(QStringLiteral("pages"));
+    QVERIFY(pages);
+    RecordingPaintDevice screen(pages->size(), 96);
+    pages->render(&screen);
+    QCOMPARE(screen.runs().size(), paper.runs().size());
+    for (qsizetype i = 0; i < paper.runs().size(); ++i) {
+      QCOMPARE(screen.runs()[i].text, paper.runs()[i].text);
+      QCOMPARE(screen.runs()[i].position, paper.runs()[i].position);
+    }
+
+    // A comment starts at the first tab stop after its reset, well inside
+    // the page.
+    const QStringList lines = *resets->print_lines();
+    const qsizetype door = lines.indexOf(QRegularExpression("^Room .*\t\\* River lane east door$"));
+    QVERIFY(door >= 0);
+    const QList<PrintedText> runs = printout.line_texts(lines[door], 0);
+    QCOMPARE(runs.size(), 2);
+    QCOMPARE(runs[1].text, QStringLiteral("* River lane east door"));
+    const qreal stops = runs[1].baseline.x() / printout.tab_width();
+    QCOMPARE(stops, std::round(stops));
+    QVERIFY(runs[1].baseline.x() > runs[0].baseline.x());
+    QVERIFY(runs[1].baseline.x() < printout.printable_rect().width() / 2);
+    QVERIFY(paper.runs().size() > lines.size());  // a run per tab-separated part
+  }
+
+  void tabs_move_to_the_next_stop_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<int>>("stops");  // tab stops of the runs' starts, -1: not at a stop
+    QTest::newRow("no tab") << "plain line" << QStringList{"plain line"} << QList<int>{0};
+    QTest::newRow("leading tab") << "\tafter" << QStringList{"after"} << QList<int>{1};
+    QTest::newRow("two tabs") << "a\t\tb" << QStringList{"a", "b"} << QList<int>{0, 2};
+    QTest::newRow("trailing tab") << "a\t" << QStringList{"a"} << QList<int>{0};
+    QTest::newRow("text past a stop") << "wwwwwwwwww\tb" << QStringList{"wwwwwwwwww", "b"} << QList<int>{0, 2};
+  }
+  void tabs_move_to_the_next_stop() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, stops);
+    GuiApp gui;
+    gui.ui.inputs.push_back(std::string("100"));
+    TAreaDocument* doc = gui.app->documents().create_new();
+    ViewPrintout printout(*gui.app->documents().views_of(*doc).first());
+    printout.layout(gui.app->printer());
+    const QList<PrintedText> runs = printout.line_texts(line, 0);
+    QStringList got;
+    for (const PrintedText& run : runs) got.append(run.text);
+    QCOMPARE(got, texts);
+    for (qsizetype i = 0; i < runs.size(); ++i)
+      QCOMPARE(runs[i].baseline.x(), stops[i] * printout.tab_width());
   }
 
   void preview_moves_one_page_at_a_time() {

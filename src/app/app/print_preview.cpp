@@ -87,6 +87,7 @@ TPrintPreview::TPrintPreview(TAreaView& view, QPrinter& printer, QWidget* parent
   toolbar->addAction(QStringLiteral("Print"), this, &TPrintPreview::print_requested);
 
   area_ = new PageArea(*this, *printout_);
+  area_->setObjectName(QStringLiteral("pages"));
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(0);

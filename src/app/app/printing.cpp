@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <cmath>
 
 #include "app/app/qt_text.h"
 #include "app/views/area_view.h"
@@ -19,6 +20,7 @@ namespace {
 // printer's resolution so that it prints at the same size everywhere.
 constexpr int kPrintFontHeight = 12;
 constexpr int kFallbackLineHeight = 10;
+constexpr int kTabStopCharacters = 8;
 
 QFont print_font(const QPrinter& printer) {
   QFont font(QStringLiteral("Arial"));
@@ -48,10 +50,44 @@ void ViewPrintout::layout(QPrinter& printer) {
   QFontMetrics metrics(font_, &printer);
   line_height_ = metrics.height() + metrics.leading();
   if (line_height_ <= 0) line_height_ = kFallbackLineHeight;
+  metrics_.emplace(font_, &printer);
+  tab_width_ = kTabStopCharacters * metrics_->horizontalAdvance(QLatin1Char('x'));
+  if (tab_width_ <= 0) tab_width_ = kTabStopCharacters * kFallbackLineHeight / 2;
   paper_ = printer.paperRect(QPrinter::DevicePixel);
   printable_ = printer.pageRect(QPrinter::DevicePixel);
   lines_per_page_ = qMax(1, int(printable_.height()) / line_height_);
   page_count_ = lines_ ? page_count_for(int(lines_->size()), lines_per_page_) : 1;
+}
+
+QList<PrintedText> ViewPrintout::line_texts(const QString& line, qreal y) const {
+  QList<PrintedText> runs;
+  if (!metrics_) return runs;
+  const qreal baseline = y + metrics_->ascent();
+  qreal x = 0;
+  qsizetype start = 0;
+  while (start <= line.size()) {
+    qsizetype tab = line.indexOf(QLatin1Char('\t'), start);
+    const qsizetype end = tab < 0 ? line.size() : tab;
+    const QString run = line.mid(start, end - start);
+    if (!run.isEmpty()) {
+      runs.append(PrintedText{QPointF(x, baseline), run});
+      x += metrics_->horizontalAdvance(run);
+    }
+    if (tab < 0) break;
+    // The next stop strictly after the text so far.
+    x = (std::floor(x / tab_width_) + 1) * tab_width_;
+    start = tab + 1;
+  }
+  return runs;
+}
+
+QList<PrintedText> ViewPrintout::page_texts(int page) const {
+  QList<PrintedText> runs;
+  if (!lines_ || page < 1) return runs;
+  const qsizetype first = qsizetype(page - 1) * lines_per_page_;
+  for (int i = 0; i < lines_per_page_ && first + i < lines_->size(); ++i)
+    runs.append(line_texts(lines_->at(first + i), qreal(i) * line_height_));
+  return runs;
 }
 
 void ViewPrintout::print_page(QPainter& painter, int page) const {
@@ -62,11 +98,7 @@ void ViewPrintout::print_page(QPainter& painter, int page) const {
   painter.save();
   painter.setFont(font_);
   painter.setPen(Qt::black);
-  const int first = (page - 1) * lines_per_page_;
-  const int width = int(printable_.width());
-  for (int i = 0; i < lines_per_page_ && first + i < lines_->size(); ++i)
-    painter.drawText(QRect(0, i * line_height_, width, line_height_),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextSingleLine, lines_->at(first + i));
+  for (const PrintedText& run : page_texts(page)) painter.drawText(run.baseline, run.text);
   painter.restore();
 }
 

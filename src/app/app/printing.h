@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QStringList>
 #include <optional>
@@ -13,8 +16,20 @@ namespace brg::app {
 
 class TAreaView;
 
+// One run of text on a printed page: where its baseline starts, in device
+// units from the printable area's top left corner.
+struct PrintedText {
+  QPointF baseline;
+  QString text;
+
+  bool operator==(const PrintedText&) const = default;
+};
+
 // Line printing of a view: the lines of a list view, one per printed line
 // in the print font; a view that is not made of lines paints each page.
+// Tabs are expanded here, with the printer's own font metrics, into runs
+// placed at the tab stops, so that the paper and the preview (which draw
+// the same runs) agree whatever the resolution of the device drawn on.
 class ViewPrintout {
  public:
   explicit ViewPrintout(TAreaView& view);
@@ -33,6 +48,13 @@ class ViewPrintout {
   QRectF paper_rect() const { return paper_; }        // device units
   QRectF printable_rect() const { return printable_; }  // within the paper
 
+  // The distance between two tab stops: eight widths of an "x".
+  qreal tab_width() const { return tab_width_; }
+  // The runs of text of page 1.., in the order they are drawn.
+  QList<PrintedText> page_texts(int page) const;
+  // The runs of one line, its top at y.
+  QList<PrintedText> line_texts(const QString& line, qreal y) const;
+
   // Draws page 1.. in device units, the origin at the printable area's top
   // left corner.
   void print_page(QPainter& painter, int page) const;
@@ -41,6 +63,8 @@ class ViewPrintout {
   TAreaView* view_;
   std::optional<QStringList> lines_;
   QFont font_;
+  std::optional<QFontMetricsF> metrics_;  // of the font on the printer
+  qreal tab_width_ = 80;
   int line_height_ = 10;
   int lines_per_page_ = 1;
   int page_count_ = 1;
