@@ -7,6 +7,7 @@
 
 #include "app/app/document_manager.h"
 #include "app/app/editor_registry.h"
+#include "app/app/field_undo_key.h"
 #include "app/app/fixed_font.h"
 #include "app/app/help_window.h"
 #include "app/app/main_window.h"
@@ -44,6 +45,9 @@ thornApp::thornApp(const Options& options) {
     if (!ok) return std::nullopt;
     return int(names.indexOf(name));
   };
+
+  // Alt+Backspace undoes in every text field of the program's windows.
+  qApp->installEventFilter(new FieldUndoKey(this));
 
   main_window_ = std::make_unique<thornMainWindow>(*this);
   main_window_->set_file_menu_texts(format_display_name());
