@@ -247,6 +247,83 @@ class ListViewsTest : public QObject {
     QCOMPARE(area.gui.ui.messages(), (std::vector<std::string>{"Sorry, Reset editing is not ready."}));
   }
 
+  void del_asks_before_it_deletes_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<int>>("answers");  // 1 Yes, 0 No, in order
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("object, yes") << "Objects" << 1 << QList<int>{1} << 1 << true;
+    QTest::newRow("object, no") << "Objects" << 1 << QList<int>{0} << 1 << false;
+    // The smithy has the smith reset into it: the menu's own question follows.
+    QTest::newRow("room, yes and yes") << "Rooms" << 3 << QList<int>{1, 1} << 2 << true;
+    QTest::newRow("room, yes and no") << "Rooms" << 3 << QList<int>{1, 0} << 2 << false;
+    QTest::newRow("room, no") << "Rooms" << 3 << QList<int>{0} << 1 << false;
+  }
+  void del_asks_before_it_deletes() {
+    QFETCH(QString, view);
+    QFETCH(int, row);
+    QFETCH(QList<int>, answers);
+    QFETCH(int, questions);
+    QFETCH(bool, deleted);
+    SampleArea area;
+    TAreaListView& list = area.view(qPrintable(view));
+    list.select_row(row);
+    const QStringList before = lines_of(list);
+    for (int answer : answers) area.gui.ui.answers.push_back(answer ? Answer::Yes : Answer::No);
+
+    QTest::keyClick(&list.list(), Qt::Key_Delete);
+    const std::vector<std::string> asked = area.gui.ui.questions();
+    QCOMPARE(int(asked.size()), questions);
+    QCOMPARE(area.gui.ui.log.front().caption, std::string("BRAMBLEGATE"));
+    QCOMPARE(QString::fromStdString(asked.front()), QStringLiteral("Delete %1?").arg(before[row]));
+    QStringList expected = before;
+    if (deleted) expected.removeAt(row);
+    QCOMPARE(lines_of(list), expected);
+    QCOMPARE(area.doc->is_dirty(), deleted);
+  }
+
+  void del_in_resets_gives_the_menus_refusal_and_other_keys_leave_the_line() {
+    SampleArea area;
+    TAreaListView& resets = area.view("Resets");
+    resets.select_row(2);
+    const QStringList before = lines_of(resets);
+    QTest::keyClick(&resets.list(), Qt::Key_Delete);
+    QVERIFY(area.gui.ui.questions().empty());
+    QCOMPARE(area.gui.ui.messages(), (std::vector<std::string>{"Sorry, Resets can't be deleted."}));
+
+    TAreaListView& rooms = area.view("Rooms");
+    rooms.select_row(1);
+    QTest::keyClick(&rooms.list(), Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(&rooms.list(), Qt::Key_Backspace);
+    QVERIFY(area.gui.ui.questions().empty());
+    QCOMPARE(rooms.model().rowCount(), int(area.doc->rooms.size()));
+    QCOMPARE(lines_of(resets), before);
+    QVERIFY(!area.doc->is_dirty());
+  }
+
+  void a_line_break_in_a_help_shows_as_a_blank_data() {
+    QTest::addColumn<QString>("keywords");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("line feed") << "GREETING\nHELLO" << "0: GREETING HELLO";
+    QTest::newRow("carriage return and line feed") << "GREETING\r\nHELLO" << "0: GREETING HELLO";
+    QTest::newRow("two line feeds") << "A\n\nB" << "0: A  B";
+  }
+  void a_line_break_in_a_help_shows_as_a_blank() {
+    QFETCH(QString, keywords);
+    QFETCH(QString, line);
+    SampleArea area;
+    TAreaListView& helps = area.view("Helps");
+    const int rows = helps.model().rowCount();
+    THelpData help;
+    help.help_level = 0;
+    help.keywords = keywords.toStdString();
+    store_help(*area.doc, help, -1);
+    QCOMPARE(helps.model().rowCount(), rows + 1);
+    QCOMPARE(helps.model().data(helps.model().index(rows), Qt::DisplayRole).toString(), line);
+    QCOMPARE(lines_of(helps).last(), line);
+  }
+
   void copy_and_cut_put_the_record_on_the_clipboard() {
     SampleArea area;
     TAreaListView& rooms = area.view("Rooms");

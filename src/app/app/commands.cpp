@@ -22,8 +22,8 @@ const QList<CommandInfo>& command_table() {
       {kCmEditItem, "&Edit", "Edit &Item\tEnter", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
        "Edit this item"},
       {kCmEditAdd, "&Edit", "&Add\tIns", {QKeySequence(Qt::Key_Insert)}, "Insert a new thing\nNew Thing"},
-      // The menu shows Del, but the key is deliberately not bound: a stray
-      // key press must not delete a record.
+      // The menu shows Del, but the key is not bound here: the list views
+      // take it and ask first, since a stray key press must not delete.
       {kCmEditDelete, "&Edit", "&Delete\tDel", {}, "Deletes the selection"},
       {kCmFind, "&Search", "&Find...", {}, "Finds the specified text\nSearch"},
       {kCmFindNext, "&Search", "&Next", {QKeySequence(Qt::Key_F3)}, "Finds the next match\nContinue Search"},

@@ -37,7 +37,13 @@ QVariant TAreaListModel::data(const QModelIndex& index, int role) const {
 QString TAreaListModel::line_text(int row) const {
   std::string text;
   if (!GetVNumIndex(*doc_, collection_, row, text, kListViewTextSize)) return {};
-  return to_qt(text);
+  // One record, one row: a line break (a help's keywords may hold one)
+  // shows as a blank.
+  QString line = to_qt(text);
+  line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return line;
 }
 
 void TAreaListModel::document_changed(int event, const ChangeHint& hint) {

@@ -11,7 +11,7 @@ class TAreaDocument;
 namespace brg::app {
 
 // The lines of one collection of a document, one per record in list order,
-// each the record's one-line description. The texts are read from the
+// each the record's one-line description (line breaks shown as blanks). The texts are read from the
 // document when they are shown; the model only keeps the number of lines,
 // and turns the document's change notifications into model signals.
 class TAreaListModel : public QAbstractListModel, public DocumentObserver {

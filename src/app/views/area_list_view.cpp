@@ -1,6 +1,5 @@
 #include "app/views/area_list_view.h"
 
-#include <QListView>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -9,6 +8,7 @@
 #include "app/app/qt_text.h"
 #include "app/app/system_beep.h"
 #include "app/views/area_list_model.h"
+#include "app/views/list_box.h"
 #include "core/docops/record_ops.h"
 #include "core/model/area_document.h"
 #include "core/ui/user_interaction.h"
@@ -33,11 +33,14 @@ TAreaListView::TAreaListView(TAreaDocument& doc, const ListViewKind& kind, Edito
     : TAreaView(doc, QString::fromLatin1(kind.view_name), parent),
       editors_(&editors),
       model_(std::make_unique<TAreaListModel>(doc, kind.collection, kind.rebuilds_on_removal)),
-      list_(new QListView(this)) {
+      list_(new TListBox(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list_);
 
+  // Before the list box hears of a removal (and forgets its layout), the
+  // place is noted.
+  connect(model_.get(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { remember_place(true); });
   list_->setModel(model_.get());
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -54,6 +57,7 @@ TAreaListView::TAreaListView(TAreaDocument& doc, const ListViewKind& kind, Edito
     select_row(index.row());
     if (command_enabled(kCmEditItem)) edit_item();
   });
+  connect(list_, &TListBox::delete_key, this, &TAreaListView::delete_on_key);
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TAreaView::commands_changed);
   connect(model_.get(), &TAreaListModel::line_stored, this, &TAreaListView::select_row);
   connect(model_.get(), &TAreaListModel::line_removed, this, &TAreaListView::after_removal);
@@ -114,12 +118,15 @@ void TAreaListView::restore_place(bool keep_place) {
   list_->scrollTo(model_->index(qMin(kept_top_, rows - 1)), QAbstractItemView::PositionAtTop);
 }
 
-// The line that followed the removed one takes its place in the selection,
-// as the list's Down-arrow key would move it; at the end, the new last line.
+// The list keeps its top line. The line that followed a removed selected
+// line takes its place in the selection, as the list's Down-arrow key would
+// move it; at the end, the new last line.
 void TAreaListView::after_removal(int row) {
-  if (selected_row() >= 0) return;  // another line kept its selection
   const int rows = model_->rowCount();
-  if (rows > 0) select_row(qMin(row, rows - 1));
+  if (rows == 0) return;
+  const int top = kept_top_ > row ? kept_top_ - 1 : kept_top_;
+  list_->scrollTo(model_->index(qBound(0, top, rows - 1)), QAbstractItemView::PositionAtTop);
+  if (kept_selection_ == row || selected_row() < 0) select_row(qMin(row, rows - 1));
 }
 
 bool TAreaListView::command_enabled(int command) const {
@@ -160,6 +167,19 @@ void TAreaListView::add() { edit_record(document(), *editors_, collection(), -1)
 void TAreaListView::delete_item() {
   int row = selected_row();
   if (row >= 0) delete_record(document(), collection(), row);
+}
+
+// The Del key: as the menu's Delete, with its questions, but never without
+// a question of its own first, so that a stray key deletes nothing. Resets
+// are not deleted at all, which the menu's Delete says itself.
+void TAreaListView::delete_on_key() {
+  const int row = selected_row();
+  if (row < 0 || !command_enabled(kCmEditDelete)) return;
+  if (collection() != kResets) {
+    const QString question = QStringLiteral("Delete %1?").arg(model_->line_text(row).simplified());
+    if (!document().app().ui().ask_yes_no(kCaptionApp, from_qt(question))) return;
+  }
+  delete_item();
 }
 
 void TAreaListView::copy() {

@@ -4,8 +4,7 @@
 #include <span>
 
 #include "app/views/area_view.h"
-
-class QListView;
+#include "app/views/list_box.h"
 
 namespace brg::app {
 
@@ -34,7 +33,7 @@ class TAreaListView : public TAreaView {
 
   int collection() const;
   TAreaListModel& model() const { return *model_; }
-  QListView& list() const { return *list_; }
+  TListBox& list() const { return *list_; }
 
   // The selected line, or -1.
   int selected_row() const;
@@ -49,6 +48,7 @@ class TAreaListView : public TAreaView {
   void edit_item();
   void add();
   void delete_item();
+  void delete_on_key();
   void copy();
   void cut();
   void find();
@@ -63,7 +63,7 @@ class TAreaListView : public TAreaView {
 
   EditorRegistry* editors_;
   std::unique_ptr<TAreaListModel> model_;
-  QListView* list_;
+  TListBox* list_;
   QString search_;
   int kept_selection_ = -1;
   int kept_top_ = 0;
