@@ -1,11 +1,14 @@
 # The whole set-up: `make run` starts the editor on the sample area,
-# `make test` builds everything and runs every test.
+# `make test` builds everything and runs every test, `make install
+# PREFIX=...` installs the editor (DESTDIR is honoured), `make package`
+# builds the Debian package in the build folder.
 BUILD ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 SAMPLE = examples/sample.are
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test install package screenshot bench fuzz clean
 
 all: build
 
@@ -27,6 +30,19 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The README's picture of the editor, made by the GUI screenshot program.
+screenshot: configure
+	cmake --build $(BUILD) -j $(JOBS) --target gui_screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/gui_screenshots $(BUILD)/screenshots
+	mkdir -p docs
+	cp $(BUILD)/screenshots/main-tiled.png docs/screenshot.png
 
 bench: build
 	$(BUILD)/bench/bramblegate-bench

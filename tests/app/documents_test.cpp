@@ -152,6 +152,21 @@ class DocumentsTest : public QObject {
     QVERIFY(gui.ui.log.empty());
   }
 
+  void command_line_arguments_name_files_by_path_or_url_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("path") << "/tmp/a b.are" << "/tmp/a b.are";
+    QTest::newRow("relative path") << "area/north.are" << "area/north.are";
+    QTest::newRow("file URL") << "file:///tmp/a%20b.are" << "/tmp/a b.are";
+    QTest::newRow("file URL with a host") << "file://localhost/tmp/north.are" << "/tmp/north.are";
+    QTest::newRow("a name starting with file") << "file.are" << "file.are";
+  }
+  void command_line_arguments_name_files_by_path_or_url() {
+    QFETCH(QString, argument);
+    QFETCH(QString, path);
+    QCOMPARE(TDocManager::local_path(argument), path);
+  }
+
   // The walkthrough's loss: a save undoing the other window's delete.
   void deletions_through_two_opens_of_one_file_are_both_saved() {
     GuiApp gui(kRom24);

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QUrl>
 #include <filesystem>
 #include <system_error>
 
@@ -176,6 +177,16 @@ void TDocManager::show_document(TAreaDocument& doc) {
 
 bool TDocManager::matches_filter(const QString& path) {
   return QDir::match(QString::fromLatin1(kAreaFileFilter), QFileInfo(path).fileName());
+}
+
+QString TDocManager::local_path(const QString& argument) {
+  if (argument.startsWith(QLatin1String("file:"))) {
+    QUrl url(argument);
+    // "localhost" is this machine, not a network share.
+    if (url.host() == QLatin1String("localhost")) url.setHost(QString());
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return argument;
 }
 
 int TDocManager::open_dropped(const QStringList& paths) {

@@ -70,6 +70,9 @@ class TDocManager : public QObject {
   // documents were opened.
   int open_dropped(const QStringList& paths);
   static bool matches_filter(const QString& path);
+  // The file a command-line argument names: a path, or a file: URL as a
+  // file manager may hand over.
+  static QString local_path(const QString& argument);
 
   bool save(TAreaDocument& doc, QWidget* owner);
   bool save_as(TAreaDocument& doc, QWidget* owner);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/app/commands.h"
+#include "app/app/pictures.h"
 
 namespace brg::app {
 namespace {
@@ -333,6 +334,7 @@ QIcon view_icon(const QString& view_name) {
   return make_icon(paint_other_view);
 }
 
-QIcon program_icon() { return make_icon(paint_resets); }
+// The program's own picture, also installed as its icon in the desktop's theme.
+QIcon program_icon() { return picture_icon(QStringLiteral("app/bramblegate")); }
 
 }  // namespace brg::app
