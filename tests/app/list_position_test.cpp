@@ -97,21 +97,24 @@ class ListPositionTest : public QObject {
     QVERIFY2(fully_visible(list, line), qPrintable(QStringLiteral("top line %1").arg(list.top_row())));
   }
 
+  void a_rebuilt_list_keeps_its_top_line_data() { a_deleted_line_is_followed_by_a_visible_selection_data(); }
   void a_rebuilt_list_keeps_its_top_line() {
-    LongArea area(1500, true);
+    QFETCH(int, rooms);
+    QFETCH(int, line);
+    LongArea area(rooms, true);
     TAreaListView& placements = area.view("Mob Resets");
-    QCOMPARE(placements.model().rowCount(), 1500);
-    QVERIFY(place(placements, 790, 799));
-    const QString next = placements.model().line_text(800);
+    QCOMPARE(placements.model().rowCount(), rooms);
+    QVERIFY(place(placements, line - 9, line));
+    const QString next = placements.model().line_text(line + 1);
 
     placements.run_command(kCmEditDelete);
     QVERIFY(QTest::qWaitFor([&] { return placements.list().laid_out(); }));
     QCoreApplication::processEvents();
-    QCOMPARE(placements.model().rowCount(), 1499);
-    QCOMPARE(placements.top_row(), 790);
-    QCOMPARE(placements.selected_row(), 799);
-    QCOMPARE(placements.model().line_text(799), next);
-    QVERIFY(fully_visible(placements, 799));
+    QCOMPARE(placements.model().rowCount(), rooms - 1);
+    QCOMPARE(placements.top_row(), line - 9);
+    QCOMPARE(placements.selected_row(), line);
+    QCOMPARE(placements.model().line_text(line), next);
+    QVERIFY(fully_visible(placements, line));
   }
 
   void a_line_deleted_in_another_view_leaves_the_place_alone() {
