@@ -98,6 +98,8 @@ class TDocManager : public QObject {
   // A document's title or unsaved-changes state changed.
   void document_changed(TAreaDocument* doc);
   void document_closed(TAreaDocument* doc);
+  // A view's Help button asks for a topic of the help file.
+  void help_requested(int topic);
 
  private:
   struct OpenDocument;
