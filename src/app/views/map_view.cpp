@@ -320,7 +320,15 @@ void TMapView::paint_diagram(QPainter& painter) {
     path.cubicTo(loop.control1, loop.control2, loop.start);
     painter.drawPath(path);
   }
-  for (const MapPicture& shown : drawn.pictures) painter.drawPixmap(shown.at, picture_for(shown.path));
+  // Each picture sits on a small tile of paper, so that its outlines read
+  // on a dark window as well as on a light one.
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(colours.color(QPalette::Mid), 1));
+  painter.setBrush(QColor(0xfb, 0xfb, 0xf6));
+  for (const MapPicture& shown : drawn.pictures) {
+    painter.drawRoundedRect(QRectF(shown.at, QSizeF(kPictureSize, kPictureSize)).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    painter.drawPixmap(shown.at, picture_for(shown.path));
+  }
 }
 
 }  // namespace brg::app
