@@ -58,9 +58,8 @@ class DocumentsTest : public QObject {
     QCOMPARE(names, (QStringList{"Rooms", "Objects", "Mobiles", "Helps", "Shops", "Resets", "Mob Resets", "Map",
                                  "Control Panel"}));
     QVERIFY(gui.app->documents().templates().first().shown_in_file_dialogs);
-    // Views that do not exist yet are not offered.
-    QCOMPARE(gui.app->documents().available_view_names(),
-             (QStringList{"Rooms", "Objects", "Mobiles", "Helps", "Shops", "Resets", "Mob Resets"}));
+    // Every kind of view is offered, the map and the control panel too.
+    QCOMPARE(gui.app->documents().available_view_names(), names);
   }
 
   void two_dropped_area_files_open_two_documents_with_rooms_views() {

@@ -19,6 +19,8 @@
 #include "app/dialogs/about_box.h"
 #include "app/dialogs/file_format_dialog.h"
 #include "app/views/area_list_view.h"
+#include "app/views/map_view.h"
+#include "core/model/area_document.h"
 #include "gui_fixture.h"
 
 using namespace brg::app;
@@ -54,6 +56,25 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   window.menu(QStringLiteral("&Edit"))->grab().save(out + "/menu-edit.png");
   window.menu(QStringLiteral("&Edit"))->hide();
+
+  for (const char* name : {"Map", "Control Panel"}) {
+    TAreaView* view = docs.add_view(*doc, docs.template_index(name));
+    view->parentWidget()->resize(name == QLatin1String("Map") ? QSize(620, 320) : QSize(640, 620));
+    if (auto* map = qobject_cast<TMapView*>(view)) map->set_current_room(&doc->rooms[2]);
+    QApplication::processEvents();
+    view->grab().save(out + (name == QLatin1String("Map") ? "/map.png" : "/control-panel.png"));
+    if (name == QLatin1String("Map")) {
+      QPalette dark;
+      dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+      dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+      dark.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
+      dark.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+      dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+      dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+      view->setPalette(dark);
+      view->grab().save(out + "/map-dark.png");
+    }
+  }
 
   TFileFormatDialog format(*gui.app, &window);
   format.show();

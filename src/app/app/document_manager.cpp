@@ -11,6 +11,8 @@
 
 #include "app/app/qt_text.h"
 #include "app/views/area_list_view.h"
+#include "app/views/control_panel.h"
+#include "app/views/map_view.h"
 #include "core/model/area_document.h"
 #include "core/model/area_format.h"
 #include "core/settings/app_settings.h"
@@ -60,8 +62,18 @@ TDocManager::TDocManager(AppSettings& settings, EditorRegistry& editors, QObject
                                     return new TAreaListView(doc, kind, *editors_);
                                   }});
   }
-  templates_.append(DocTemplate{QStringLiteral("Map"), false, {}});
-  templates_.append(DocTemplate{QStringLiteral("Control Panel"), false, {}});
+  templates_.append(DocTemplate{QStringLiteral("Map"), false, [this](TAreaDocument& doc) -> TAreaView* {
+                                  return new TMapView(doc, *editors_);
+                                }});
+  templates_.append(DocTemplate{QStringLiteral("Control Panel"), false, [this](TAreaDocument& doc) -> TAreaView* {
+                                  auto* panel = new TControlPanel(doc);
+                                  // No record changed, so only the caption
+                                  // learns of the stored area data.
+                                  connect(panel, &TControlPanel::area_data_stored, this,
+                                          [this, &doc] { emit document_changed(&doc); });
+                                  connect(panel, &TControlPanel::help_requested, this, &TDocManager::help_requested);
+                                  return panel;
+                                }});
   templates_[0].shown_in_file_dialogs = true;
 
   choose_open_path = [](QWidget* owner, const QString& folder) {

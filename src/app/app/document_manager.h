@@ -111,6 +111,8 @@ class TDocManager : public QObject {
   // A view of an open document is to be brought to the front (its file was
   // opened again).
   void view_wanted(TAreaView* view);
+  // A view's Help button asks for a topic of the help file.
+  void help_requested(int topic);
 
  private:
   struct OpenDocument;

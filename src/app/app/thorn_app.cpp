@@ -37,6 +37,7 @@ thornApp::thornApp(const Options& options) {
   editors_ = std::make_unique<EditorRegistry>();
   install_record_editors(*this);
   documents_ = std::make_unique<TDocManager>(*settings_, *editors_);
+  connect(documents_.get(), &TDocManager::help_requested, this, &thornApp::show_help_topic);
 
   choose_view = [this](const QStringList& names) -> std::optional<int> {
     bool ok = false;

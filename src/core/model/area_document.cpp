@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/flagdb/type_library.h"
 #include "core/io/paths.h"
+#include "core/model/text_util.h"
 
 namespace brg {
 
@@ -59,17 +61,8 @@ void TAreaDocument::renumber(int first_vnum) {
   next = int16_t(first_vnum);
   for (TObject& object : objects) object.new_vnum = next++;
 
-  for (TRoom& room : rooms) {
-    for (int d = 0; d < kDirectionCount; ++d) {
-      if (!room.exit_present[d]) continue;
-      TExit& exit = room.exits[d];
-      if (!exit.to_room) continue;
-      exit.to_vnum = exit.to_room->new_vnum;
-      if (exit.key > 0)
-        if (TObject* key = find_object(exit.key)) exit.key = key->new_vnum;
-    }
-  }
-
+  // Every reference is looked up by the vnums of before, so these run
+  // before any record takes its new vnum.
   auto room_of = [this](int16_t& vnum) {
     if (TRoom* room = find_room(vnum)) vnum = room->new_vnum;
   };
@@ -79,6 +72,19 @@ void TAreaDocument::renumber(int first_vnum) {
   auto mobile_of = [this](int16_t& vnum) {
     if (TMobile* mobile = find_mobile(vnum)) vnum = mobile->new_vnum;
   };
+
+  for (TRoom& room : rooms) {
+    for (int d = 0; d < kDirectionCount; ++d) {
+      if (!room.exit_present[d]) continue;
+      TExit& exit = room.exits[d];
+      if (exit.to_room) exit.to_vnum = exit.to_room->new_vnum;
+      // A key of this area opens its door wherever the door leads.
+      if (exit.key > 0) object_of(exit.key);
+    }
+  }
+  if (recall > 0) room_of(recall);
+  renumber_object_values();
+
   for (TReset& reset : resets) {
     switch (reset.command) {
       case 'D':
@@ -114,8 +120,37 @@ void TAreaDocument::renumber(int first_vnum) {
   mobiles.vnums_changed();
   objects.vnums_changed();
 
+  // New records follow on from the renumbered ones instead of landing in
+  // the range the area had before.
+  next_room_vnum = cut16(first_vnum + int(rooms.size()));
+  next_mob_vnum = cut16(first_vnum + int(mobiles.size()));
+  next_obj_vnum = cut16(first_vnum + int(objects.size()));
+
   set_dirty();
   notify_revert();
+}
+
+// Object values the database calls a vnum: a "key-vnum" names an object
+// (a container's key), a "vnum" a room (a portal's destination). Only a
+// plain number naming a record of this area changes; the database is asked
+// about such values alone.
+void TAreaDocument::renumber_object_values() {
+  for (TObject& object : objects) {
+    for (int i = 0; i < kObjectValueCount; ++i) {
+      int32_t number = 0;
+      if (!parse_plain_decimal(object.values[i], number) || number <= 0 || number > 32767) continue;
+      const TObject* key = find_object(number);
+      const TRoom* room = find_room(number);
+      if (!key && !room) continue;
+      TLibrary& library = app().library();
+      const std::string type = object.type_name.empty() ? library.TypeName(object.item_type) : object.type_name;
+      const std::string meaning = library.ValueMeaning(type, i);
+      if (key && meaning == kKeyVnumMeaning)
+        object.values[i] = std::to_string(key->new_vnum);
+      else if (room && meaning == kVnumMeaning)
+        object.values[i] = std::to_string(room->new_vnum);
+    }
+  }
 }
 
 }  // namespace brg

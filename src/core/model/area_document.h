@@ -30,7 +30,14 @@ struct TAreaData {
   std::string repop;
   int flags = 0;
   int timezone = 0;
+
+  bool operator==(const TAreaData&) const = default;
 };
+
+// Object value meanings of the flag database that name a vnum: an object
+// (a container's key) and a room (a portal's destination).
+inline constexpr const char* kKeyVnumMeaning = "key-vnum";
+inline constexpr const char* kVnumMeaning = "vnum";
 
 // Room flag that marks a room without exits; set by link_exits().
 inline constexpr uint32_t kRoomNoExits = 4;
@@ -78,7 +85,10 @@ class TAreaDocument {
   // Links exits to their destination rooms once a load is complete.
   void link_exits();
   // Renumbers rooms, mobiles and objects from a first vnum, following every
-  // reference inside the area.
+  // reference inside the area: exits, their keys, the recall room, object
+  // values that name a vnum, resets and shops. Each next-vnum counter then
+  // stands just past its kind. The caller checks the range first
+  // (renumber_fits in docops/area_ops.h).
   void renumber(int first_vnum);
 
   // Keeps a removed record alive until the document is destroyed, since
@@ -118,6 +128,8 @@ class TAreaDocument {
   RecordRefList<TMobReset> mob_resets;  // the 'M' resets of `resets`, in order
 
  private:
+  void renumber_object_values();
+
   AppServices* app_;
   std::string path_;
   bool dirty_ = false;

@@ -1,0 +1,73 @@
+#include "core/docops/area_ops.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/docops/edit_step.h"
+#include "core/docops/record_ops.h"
+
+namespace brg {
+namespace {
+
+constexpr int64_t kHighestVnum = 32767;
+
+int16_t clamp16(int value) {
+  return int16_t(std::clamp(value, int(std::numeric_limits<int16_t>::min()), int(std::numeric_limits<int16_t>::max())));
+}
+
+// Integer division truncates toward zero, as the level change is defined.
+int tenth(int level) { return (level + 9) / 10; }
+
+void change_levels(TAreaDocument& doc, const char* step_name, int16_t (*change)(int16_t)) {
+  EditStep step(doc, step_name);
+  const long count = long(doc.mobiles.size());
+  for (long position = 0; position < count; ++position) {
+    TMobile copy = doc.mobiles[size_t(position)];
+    copy.level = change(copy.level);
+    store_mobile(doc, copy, position);
+  }
+}
+
+}  // namespace
+
+AreaSettings area_settings_of(const TAreaDocument& doc) {
+  return AreaSettings{doc.name, doc.recall, doc.areadata_end, doc.area_data};
+}
+
+void store_area_settings(TAreaDocument& doc, const AreaSettings& settings) {
+  EditStep step(doc, "Edit Area Data");
+  doc.name = settings.name;
+  doc.recall = settings.recall;
+  doc.areadata_end = settings.areadata_end;
+  doc.area_data = settings.area_data;
+  doc.area_data.has_weather = 1;
+  doc.set_dirty();
+}
+
+int16_t stronger_level(int16_t level) { return clamp16(level + tenth(level)); }
+int16_t weaker_level(int16_t level) { return clamp16(level - tenth(level)); }
+
+void make_mobiles_stronger(TAreaDocument& doc) { change_levels(doc, "Stronger Mobiles", stronger_level); }
+void make_mobiles_weaker(TAreaDocument& doc) { change_levels(doc, "Weaker Mobiles", weaker_level); }
+
+bool renumber_fits(const TAreaDocument& doc, int64_t first_vnum) {
+  const int64_t most = int64_t(std::max({doc.rooms.size(), doc.mobiles.size(), doc.objects.size(), size_t(1)}));
+  return first_vnum >= 1 && first_vnum + most - 1 <= kHighestVnum;
+}
+
+bool renumber_zone(TAreaDocument& doc, int64_t first_vnum) {
+  if (!renumber_fits(doc, first_vnum)) return false;
+  EditStep step(doc, "Renumber Zone");
+  doc.renumber(int(first_vnum));
+  return true;
+}
+
+std::string area_texts(const TAreaDocument& doc) {
+  std::string text;
+  for (const TMobile& mobile : doc.mobiles) mobile.append_texts(text);
+  for (const TObject& object : doc.objects) object.append_texts(text);
+  for (const TRoom& room : doc.rooms) room.append_texts(text);
+  return text;
+}
+
+}  // namespace brg

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model/area_document.h"
+
+namespace brg {
+
+// The area-wide data the control panel edits, as one value.
+struct AreaSettings {
+  std::string name;
+  int16_t recall = -1;
+  int areadata_end = 0;
+  TAreaData area_data;
+
+  bool operator==(const AreaSettings&) const = default;
+};
+
+AreaSettings area_settings_of(const TAreaDocument& doc);
+
+// Stores the values into the document (the weather counts as set from now
+// on) and marks it changed whether or not anything differs. No view shows
+// these fields, so no notification is sent. One step "Edit Area Data".
+void store_area_settings(TAreaDocument& doc, const AreaSettings& settings);
+
+// A level a tenth stronger or weaker, rounded away from zero; worked out in
+// int and held to the 16-bit field.
+int16_t stronger_level(int16_t level);
+int16_t weaker_level(int16_t level);
+
+// Stores every mobile with its level changed (a "changed" notification for
+// each). One step each: "Stronger Mobiles", "Weaker Mobiles".
+void make_mobiles_stronger(TAreaDocument& doc);
+void make_mobiles_weaker(TAreaDocument& doc);
+
+// Whether the area can be renumbered from `first_vnum`: every vnum it
+// would give out lies in 1..32767.
+bool renumber_fits(const TAreaDocument& doc, int64_t first_vnum);
+
+// Renumbers the zone (the document's renumber, which sends the revert
+// notification) in one step "Renumber Zone". False, with nothing changed,
+// when the vnums would not fit.
+bool renumber_zone(TAreaDocument& doc, int64_t first_vnum);
+
+// Every text of the area for the clipboard: the mobiles', then the
+// objects', then the rooms', each in list order.
+std::string area_texts(const TAreaDocument& doc);
+
+}  // namespace brg
