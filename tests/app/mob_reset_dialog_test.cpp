@@ -295,7 +295,7 @@ class MobResetDialogTest : public QObject {
     QVERIFY(gui.app->editors().has_editor(kMobResets));
   }
 
-  // Every placement of every stock set opened and OK'd unchanged: the
+  // Every placement of every stock set shown and stored unchanged: the
   // document stays unchanged and saves to the same bytes.
   void corpus_placements_survive_an_unchanged_ok() {
     if (!corpus_present()) QSKIP("no corpus");
@@ -315,12 +315,19 @@ class MobResetDialogTest : public QObject {
         TAreaDocument edited(gui.app->settings());
         if (!plain.Open(file.string()) || !edited.Open(file.string())) continue;
         edited.set_dirty(false);
-        for (size_t position = 0; position < edited.mob_resets.size(); ++position) {
-          TMobResetDialog dialog(*gui.app, edited, edited.mob_resets[position], long(position), true);
-          dialog.accept();
-          QVERIFY2(dialog.result() == QDialog::Accepted, name.c_str());
-          ++placements;
+        if (edited.mob_resets.empty()) continue;
+        gui.ui.log.clear();  // what the load asked
+        // One dialog walks the placements with ">>", which stores each one
+        // as OK does; OK stores the last.
+        TMobResetDialog dialog(*gui.app, edited, edited.mob_resets[0], 0, true);
+        for (size_t position = 1; position < edited.mob_resets.size(); ++position) {
+          dialog.browse(+1);
+          QVERIFY2(dialog.model().position() == long(position), name.c_str());
         }
+        dialog.accept();
+        QVERIFY2(dialog.result() == QDialog::Accepted, name.c_str());
+        QVERIFY2(gui.ui.log.empty(), name.c_str());
+        placements += int(edited.mob_resets.size());
         QVERIFY2(!edited.is_dirty(), name.c_str());
         QVERIFY2(area_text(*gui.app, plain, written) == area_text(*gui.app, edited, written), name.c_str());
       }

@@ -76,10 +76,8 @@ TMobResetDialog::~TMobResetDialog() = default;
 void TMobResetDialog::build(bool room_changeable) {
   const AreaFormat format = app_->settings().file_format();
 
-  mobile_ = new QComboBox(this);
-  show_choices(mobile_, mobiles_);
-  location_ = new QComboBox(this);
-  show_choices(location_, rooms_);
+  mobile_ = new_choice_list(mobiles_, this);
+  location_ = new_choice_list(rooms_, this);
   location_->setEnabled(room_changeable);
   count_ = new QLineEdit(this);
   room_count_ = new QLineEdit(this);
@@ -112,9 +110,8 @@ void TMobResetDialog::build(bool room_changeable) {
   const int rows_per_column = (kWearLocationCount + 1) / 2;
   for (int location = 0; location < kWearLocationCount; ++location) {
     const WearRow row = wear_row(format, location);
-    auto* list = new QComboBox(this);
     wear_models_[size_t(location)] = new RecordChoiceModel(object_lines_, this);
-    show_choices(list, wear_models_[size_t(location)]);
+    QComboBox* list = new_choice_list(wear_models_[size_t(location)], this);
     list->setEnabled(row.enabled);
     auto* label = new QLabel(QString::fromLatin1(row.label), this);
     label->setBuddy(list);

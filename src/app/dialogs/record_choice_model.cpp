@@ -1,9 +1,12 @@
 #include "app/dialogs/record_choice_model.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QListView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "app/app/qt_text.h"
 #include "core/model/area_document.h"
@@ -85,14 +88,9 @@ QVariant RecordChoiceModel::data(const QModelIndex& index, int role) const {
   return lines_->texts[size_t(entry)];
 }
 
-void show_choices(QComboBox* combo, RecordChoiceModel* model) {
-  combo->setModel(model);
-  // Measuring every line for the width would take long on a large area.
-  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo->setMinimumContentsLength(28);
-  combo->setMaxVisibleItems(20);
-  if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
-
+void make_searchable(QComboBox* combo) {
+  if (combo->isEditable()) return;
+  auto* model = combo->model();
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   auto* completer = new QCompleter(model, combo);
@@ -106,6 +104,64 @@ void show_choices(QComboBox* combo, RecordChoiceModel* model) {
     const QString selected = combo->currentIndex() >= 0 ? combo->itemText(combo->currentIndex()) : QString();
     if (combo->lineEdit()->text() != selected) combo->setEditText(selected);
   });
+}
+
+namespace {
+
+// Makes a list searchable when the user first enters it: a dialog with
+// many lists opens quicker, and most of them are never searched.
+class SearchOnFocus : public QObject {
+ public:
+  explicit SearchOnFocus(QComboBox* combo) : QObject(combo) { combo->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      auto* combo = static_cast<QComboBox*>(watched);
+      combo->removeEventFilter(this);
+      make_searchable(combo);
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+namespace {
+
+// A drop-down list whose size does not depend on its lines: QComboBox
+// measures every line for its size hint and builds its popup at once,
+// which on an area of 32767 objects and nineteen lists takes long.
+class ChoiceList : public QComboBox {
+ public:
+  explicit ChoiceList(QWidget* parent) : QComboBox(parent) {}
+
+  QSize sizeHint() const override {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize text(fontMetrics().averageCharWidth() * kShownCharacters, fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+  void showPopup() override {
+    if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
+    QComboBox::showPopup();
+  }
+
+ private:
+  static constexpr int kShownCharacters = 28;
+};
+
+}  // namespace
+
+QComboBox* new_choice_list(RecordChoiceModel* model, QWidget* parent) {
+  auto* list = new ChoiceList(parent);
+  list->setMaxVisibleItems(20);
+  list->setModel(model);
+  new SearchOnFocus(list);
+  return list;
 }
 
 std::optional<int> chosen_vnum(const QComboBox* combo) {

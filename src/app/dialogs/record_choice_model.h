@@ -60,9 +60,11 @@ class RecordChoiceModel : public QAbstractListModel {
   bool with_none_ = false;
 };
 
-// Shows a choice model in a drop-down list that stays quick on long lists
-// and finds lines by any part typed into it.
-void show_choices(QComboBox* combo, RecordChoiceModel* model);
+// A drop-down list of a choice model that stays quick on long lists and,
+// once the user enters it, finds lines by any part typed into it.
+QComboBox* new_choice_list(RecordChoiceModel* model, QWidget* parent);
+// Lets the user type part of a line and pick from the lines holding it.
+void make_searchable(QComboBox* combo);
 
 // The vnum of the selected row, nullopt when nothing is selected.
 std::optional<int> chosen_vnum(const QComboBox* combo);
