@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <set>
 #include <tuple>
@@ -16,6 +18,7 @@
 #include "app/app/system_beep.h"
 #include "app/dialogs/mob_reset_dialog.h"
 #include "app/dialogs/record_choice_model.h"
+#include "core/docops/record_ops.h"
 #include "core/io/write/record_writers.h"
 #include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"
@@ -290,9 +293,43 @@ class MobResetDialogTest : public QObject {
     QVERIFY(!area.doc->is_dirty());
   }
 
-  void mob_resets_list_has_an_editor() {
-    GuiApp gui;
-    QVERIFY(gui.app->editors().has_editor(kMobResets));
+  void mob_resets_list_edits_and_adds_in_the_dialog() {
+    Area area;
+    QVERIFY(area.gui.app->editors().has_editor(kMobResets));
+    struct Seen {
+      QString title;
+      bool room_changeable = false;
+      int mobile_row = -2;
+    } seen;
+    auto look_and_close = [&seen] {
+      auto* dialog = qobject_cast<TMobResetDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      seen = {dialog->windowTitle(), dialog->location_list()->isEnabled(), dialog->mobile_list()->currentIndex()};
+      dialog->reject();
+    };
+    QTimer::singleShot(0, look_and_close);
+    edit_record(*area.doc, area.gui.app->editors(), kMobResets, 0);
+    QCOMPARE(seen.title, QStringLiteral("Mob Reset"));
+    QVERIFY(seen.room_changeable);
+    QCOMPARE(seen.mobile_row, 0);
+
+    seen = {};
+    QTimer::singleShot(0, look_and_close);
+    edit_record(*area.doc, area.gui.app->editors(), kMobResets, -1);
+    QCOMPARE(seen.title, QStringLiteral("Mob Reset"));
+    QCOMPARE(seen.mobile_row, -1);  // a new placement: nothing chosen yet
+    QCOMPARE(area.doc->mob_resets.size(), size_t(1));
+  }
+
+  // The largest area the vnums allow: nineteen lists of 32767 objects.
+  void opening_on_the_largest_area() {
+    Area area;
+    for (int vnum = 4000; vnum <= 32767; ++vnum)
+      add_object(*area.doc, vnum, "thing", "a thing of some kind", 9, 1u | (1u << (vnum % 17)));
+    QBENCHMARK {
+      TMobResetDialog dialog(*area.gui.app, *area.doc, area.placement(), 0, true);
+      QVERIFY(dialog.wear_list(5)->count() > 1000);
+    }
   }
 
   // Every placement of every stock set shown and stored unchanged: the

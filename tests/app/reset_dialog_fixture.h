@@ -55,6 +55,7 @@ inline TReset make_reset(TAreaDocument& doc, char command, int a1, int a2, int a
 }
 
 inline void fill_reset_area(TAreaDocument& doc) {
+  doc.is_open = 1;
   add_mobile(doc, kWizard, "the wizard");
   add_mobile(doc, kGuard, "the guard");
   add_room(doc, kTemple, "The Temple");
