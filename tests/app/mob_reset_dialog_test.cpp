@@ -148,6 +148,16 @@ class MobResetDialogTest : public QObject {
         QCOMPARE(area.doc->find_room(kSquare)->room_mob_resets, std::vector<TMobReset*>{&area.placement(1)});
       }
     }
+    // A room dialog's new room is not stored yet: it counts as chosen.
+    Area area;
+    std::unique_ptr<TMobReset> fresh = new_mob_reset(*area.doc);
+    fresh->argument3 = 3999;
+    TMobResetDialog dialog(*area.gui.app, *area.doc, *fresh, -1, false);
+    QCOMPARE(dialog.location_list()->currentText(), QStringLiteral("#3999"));
+    TMobResetDialog::select_vnum(dialog.mobile_list(), kWizard);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(area.placement(1).argument3, int16_t(3999));
   }
 
   void dialect_decides_the_nineteenth_row_and_its_buttons() {

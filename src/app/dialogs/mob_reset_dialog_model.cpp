@@ -85,10 +85,11 @@ void MobResetDialogModel::load(const TMobReset& placement, long position) {
   original_comment_ = copy_.comment;
 
   MobResetFields fields;
-  // A new placement names no mobile or room until the user chooses one;
-  // a stored one keeps whatever it names.
-  const bool chosen_mobile = !is_new() || doc_->find_mobile(copy_.argument1);
-  const bool chosen_room = !is_new() || doc_->find_room(copy_.argument3);
+  // A new placement names no mobile or room (0) until one is chosen or
+  // given by the caller (a room dialog's room may not be stored yet); a
+  // stored placement keeps whatever it names.
+  const bool chosen_mobile = !is_new() || copy_.argument1 != 0;
+  const bool chosen_room = !is_new() || copy_.argument3 != 0;
   if (chosen_mobile) fields.mobile = copy_.argument1;
   if (chosen_room) fields.room = copy_.argument3;
   fields.count = std::to_string(copy_.argument2);

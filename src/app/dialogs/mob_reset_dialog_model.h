@@ -66,7 +66,7 @@ class MobResetDialogModel {
   bool is_new() const { return position_ < 0; }
 
   // The fields as loaded from the copy; `mobile` and `room` are empty for
-  // a new placement that names no record of the area yet.
+  // a new placement that names none yet (vnum 0).
   const MobResetFields& loaded() const { return loaded_; }
   // The object vnum a wear row showed when loaded (-1 none).
   int shown_vnum(int location) const { return loaded_.wear[size_t(location)].value_or(-1); }
