@@ -277,7 +277,13 @@ class MobResetDialogTest : public QObject {
 
     dialog.count_field()->setText(QStringLiteral("70000"));
     dialog.accept();
-    QCOMPARE(area.gui.ui.messages(), std::vector<std::string>{"The count must be a number from -32768 to 32767."});
+    dialog.count_field()->setText(QStringLiteral("3"));
+    dialog.comment_field()->setText(QString::fromUtf8("the guard \u2192 square"));
+    dialog.accept();
+    QCOMPARE(area.gui.ui.messages(),
+             (std::vector<std::string>{"The count must be a number from -32768 to 32767.",
+                                       "The comment holds a character that an area file cannot hold."}));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(area.placement(1).argument2, int16_t(2));
   }
 

@@ -224,9 +224,12 @@ MobResetFields TMobResetDialog::fields() const {
 
 bool TMobResetDialog::store_fields() {
   UserInteraction& ui = app_->ui();
-  if (!is_latin1(comment_->text())) {
-    ui.error(kCaptionApp, "The comment holds a character that an area file cannot hold.");
-    comment_->setFocus();
+  const std::pair<QLineEdit*, const char*> texts[] = {
+      {count_, "The count"}, {room_count_, "The room count"}, {comment_, "The comment"}};
+  for (const auto& [field, name] : texts) {
+    if (is_latin1(field->text())) continue;
+    ui.error(kCaptionApp, std::string(name) + " holds a character that an area file cannot hold.");
+    field->setFocus();
     return false;
   }
   const MobResetFields chosen = fields();
