@@ -233,15 +233,15 @@ bool TMobResetDialog::store_fields() {
     return false;
   }
   const MobResetFields chosen = fields();
-  std::string focus;
+  using Field = MobResetDialogModel::Field;
+  Field focus = Field::Mobile;
   const std::string refusal = model_.refusal(chosen, &focus);
   if (!refusal.empty()) {
-    if (focus == "mobile" || focus == "room") system_beep();
+    // A missing mobile or room cannot be stored at all.
+    if (focus == Field::Mobile || focus == Field::Room) system_beep();
     ui.error(kCaptionApp, refusal);
-    if (focus == "mobile") mobile_->setFocus();
-    else if (focus == "room") location_->setFocus();
-    else if (focus == "count") count_->setFocus();
-    else room_count_->setFocus();
+    QWidget* const by_field[] = {mobile_, location_, count_, room_count_};
+    by_field[int(focus)]->setFocus();
     return false;
   }
   model_.apply(chosen);

@@ -112,8 +112,8 @@ void MobResetDialogModel::load(const TMobReset& placement, long position) {
   loaded_ = std::move(fields);
 }
 
-std::string MobResetDialogModel::refusal(const MobResetFields& fields, std::string* focus) const {
-  auto refuse = [&](const char* field, std::string text) {
+std::string MobResetDialogModel::refusal(const MobResetFields& fields, Field* focus) const {
+  auto refuse = [&](Field field, std::string text) {
     if (focus) *focus = field;
     return text;
   };
@@ -121,13 +121,13 @@ std::string MobResetDialogModel::refusal(const MobResetFields& fields, std::stri
     // An 'M' reset with mobile or room 0 stops the servers at boot.
     const bool no_mobile = !fields.mobile || *fields.mobile == 0;
     const bool no_room = !fields.room || *fields.room == 0;
-    if (no_mobile && no_room) return refuse("mobile", "Choose a mobile and a room for this placement.");
-    if (no_mobile) return refuse("mobile", "Choose a mobile for this placement.");
-    if (no_room) return refuse("room", "Choose a room for this placement.");
+    if (no_mobile && no_room) return refuse(Field::Mobile, "Choose a mobile and a room for this placement.");
+    if (no_mobile) return refuse(Field::Mobile, "Choose a mobile for this placement.");
+    if (no_room) return refuse(Field::Room, "Choose a room for this placement.");
   }
-  if (!field_number(fields.count)) return refuse("count", "The count must be a number from -32768 to 32767.");
+  if (!field_number(fields.count)) return refuse(Field::Count, "The count must be a number from -32768 to 32767.");
   if (!field_number(fields.room_count))
-    return refuse("room_count", "The room count must be a number from -32768 to 32767.");
+    return refuse(Field::RoomCount, "The room count must be a number from -32768 to 32767.");
   return {};
 }
 

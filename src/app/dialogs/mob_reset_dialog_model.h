@@ -72,9 +72,9 @@ class MobResetDialogModel {
   int shown_vnum(int location) const { return loaded_.wear[size_t(location)].value_or(-1); }
 
   // Empty when the fields can be stored; otherwise what the user must fix,
-  // as a message. `focus` names the field: "mobile", "room", "count",
-  // "room_count".
-  std::string refusal(const MobResetFields& fields, std::string* focus = nullptr) const;
+  // as a message, and the field to fix in `focus`.
+  enum class Field { Mobile, Room, Count, RoomCount };
+  std::string refusal(const MobResetFields& fields, Field* focus = nullptr) const;
 
   // Writes the fields into the copy: arguments, equipment, comment.
   void apply(const MobResetFields& fields);
