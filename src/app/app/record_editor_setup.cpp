@@ -1,7 +1,9 @@
 #include "app/app/record_editor_setup.h"
 
 #include "app/app/editor_registry.h"
+#include "app/app/main_window.h"
 #include "app/app/thorn_app.h"
+#include "app/dialogs/mob_reset_dialog.h"
 
 namespace brg::app {
 
@@ -13,7 +15,10 @@ void install_record_editors(thornApp& app) {
   // editors.set_room_editor(...);
   // editors.set_help_editor(...);
   // editors.set_shop_editor(...);
-  // editors.set_mob_reset_editor(...);
+  editors.set_mob_reset_editor([&app](TAreaDocument& doc, TMobReset& mob_reset, long position) {
+    TMobResetDialog dialog(app, doc, mob_reset, position, true, &app.main_window());
+    dialog.exec();
+  });
   (void)editors;
 }
 

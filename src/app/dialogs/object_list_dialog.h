@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class QListView;
+class QLineEdit;
+
 namespace brg {
 class TAreaDocument;
 }
@@ -9,6 +12,7 @@ class TAreaDocument;
 namespace brg::app {
 
 class thornApp;
+class RecordChoiceModel;
 
 // "Objects": pick one object of the area. exec() returns Accepted with
 // chosen_vnum() the object's vnum, or -1 when no line was selected.
@@ -18,6 +22,19 @@ class TObjectListDialog : public QDialog {
  public:
   TObjectListDialog(thornApp& app, TAreaDocument& doc, QWidget* parent = nullptr);
   int chosen_vnum() const;
+
+  QListView* list() const { return list_; }
+  QLineEdit* find_field() const { return find_; }
+  // Selects a line, as a click would (-1: none).
+  void select_row(int row);
+
+  void accept() override;
+
+ private:
+  RecordChoiceModel* model_;
+  QListView* list_;
+  QLineEdit* find_;
+  int chosen_ = -1;
 };
 
 }  // namespace brg::app
