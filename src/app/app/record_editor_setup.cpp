@@ -1,7 +1,10 @@
 #include "app/app/record_editor_setup.h"
 
+#include <QApplication>
+
 #include "app/app/editor_registry.h"
 #include "app/app/thorn_app.h"
+#include "app/dialogs/object_dialog.h"
 
 namespace brg::app {
 
@@ -9,12 +12,14 @@ void install_record_editors(thornApp& app) {
   EditorRegistry& editors = app.editors();
   // One line per kind of record, each running its dialog:
   // editors.set_mobile_editor(...);
-  // editors.set_object_editor(...);
+  editors.set_object_editor([&app](TAreaDocument& doc, TObject& object, long position) {
+    TObjDialog dialog(app, doc, object, position, QApplication::activeWindow());
+    dialog.exec();
+  });
   // editors.set_room_editor(...);
   // editors.set_help_editor(...);
   // editors.set_shop_editor(...);
   // editors.set_mob_reset_editor(...);
-  (void)editors;
 }
 
 }  // namespace brg::app
