@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -51,6 +52,16 @@ void limit(QLineEdit* field, int typing_limit, const std::string& held) {
 }
 
 QString number_text(long value) { return QString::number(value); }
+
+// Pictures are drawn once per run: browsing and the type buttons show
+// them again and again.
+QPixmap shown_picture(const std::string& name) {
+  static QHash<QString, QPixmap> drawn;
+  const QString key = QString::fromStdString(name);
+  auto it = drawn.find(key);
+  if (it == drawn.end()) it = drawn.insert(key, picture(key, kPictureSize));
+  return *it;
+}
 
 }  // namespace
 
@@ -336,7 +347,7 @@ void TObjDialog::show_wear_picture() {
   const WearPicture shown = wear_picture(mask);
   wear_picture_ = shown.picture;
   extra_box(kExtraNoRemove)->setEnabled(shown.no_remove_enabled);
-  wear_picture_label_->setPixmap(picture(QString::fromStdString(wear_picture_name(shown.picture)), kPictureSize));
+  wear_picture_label_->setPixmap(shown_picture(wear_picture_name(shown.picture)));
 }
 
 void TObjDialog::type_clicked() {
@@ -371,9 +382,11 @@ void TObjDialog::refresh_type(bool set_values) {
     const QSignalBlocker blocker(combo);
     combo->clear();
     const int kind = database.ValueKind(type_name_, row);
-    if (kind == kValueList)
-      for (const std::string& word : database.ListWords(database.ValueMeaning(type_name_, row)))
-        combo->addItem(to_qt(word));
+    if (kind == kValueList) {
+      QStringList words;
+      for (const std::string& word : database.ListWords(database.ValueMeaning(type_name_, row))) words.append(to_qt(word));
+      combo->addItems(words);
+    }
     flag_buttons_[size_t(row)]->setEnabled(kind == kValueFlag);
   }
   for (int row = 0; row < kObjectValueCount; ++row) {
@@ -382,7 +395,7 @@ void TObjDialog::refresh_type(bool set_values) {
     combo->lineEdit()->setMaxLength(qMax(31, int(value.size())));
     combo->setEditText(set_values ? to_qt(value) : QString());
   }
-  type_picture_->setPixmap(picture(QString::fromStdString(item_type_picture(type_code_)), kPictureSize));
+  type_picture_->setPixmap(shown_picture(item_type_picture(type_code_)));
   if (file_format() == AreaFormat::TFC1) extra_box(kExtraBit16384)->setEnabled(type_code_ == 9);
 }
 
