@@ -1,6 +1,6 @@
 // Every object of the stock corpus sets, opened in the object dialog (and
 // in ROM object properties where the dialect has them) in its own dialect
-// and OK'd unchanged: the document stays unchanged and saves the same bytes.
+// and OK'd unchanged (stored by browsing through each file): the document stays unchanged and saves the same bytes.
 #include <QTest>
 
 #include "app/dialogs/object_dialog.h"
@@ -31,6 +31,8 @@ AreaFormat set_format(const std::string& set) {
   return AreaFormat::Merc2;
 }
 
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
 }  // namespace
 
 class ObjectDialogSweepTest : public QObject {
@@ -51,20 +53,30 @@ class ObjectDialogSweepTest : public QObject {
         if (!doc->Open(file.string())) continue;
         const std::string before = saved_bytes(*doc, area.app().settings(), save_format);
         const size_t said = area.gui.ui.log.size();
-        for (size_t i = 0; i < doc->objects.size(); ++i) {
-          const TObject original = *doc->objects.at(long(i));
-          if (has_rom_fields(format)) {
-            TObject copy = original;
-            TRomObjectDialog rom(area.app(), copy);
-            rom.accept();
-            if (!(copy == original)) faults.append(QStringLiteral("ROM %1 #%2").arg(QString::fromStdString(corpus_name(file))).arg(original.vnum));
-          }
-          TObjDialog dialog(area.app(), *doc, *doc->objects.at(long(i)), long(i));
-          dialog.accept();
-          if (dialog.result() != QDialog::Accepted || !(*doc->objects.at(long(i)) == original))
-            faults.append(QStringLiteral("%1 #%2").arg(QString::fromStdString(corpus_name(file))).arg(original.vnum));
-          ++objects;
+        std::vector<TObject> originals;
+        for (size_t i = 0; i < doc->objects.size(); ++i) originals.push_back(*doc->objects.at(long(i)));
+        for (const TObject& original : originals) {
+          if (!has_rom_fields(format)) break;
+          TObject copy = original;
+          TRomObjectDialog rom(area.app(), copy);
+          rom.accept();
+          if (!(copy == original)) faults.append(QStringLiteral("ROM %1 #%2").arg(q(corpus_name(file))).arg(original.vnum));
         }
+        // One dialog per file, browsed from the first object to the last:
+        // every object is filled in and stored once, then OK on the last.
+        if (!originals.empty()) {
+          TObjDialog dialog(area.app(), *doc, *doc->objects.at(0), 0);
+          for (size_t i = 1; i < originals.size(); ++i) {
+            dialog.browse_next();
+            if (dialog.position() != long(i)) faults.append(q(corpus_name(file)) + " stopped browsing");
+          }
+          dialog.accept();
+          if (dialog.result() != QDialog::Accepted) faults.append(q(corpus_name(file)) + " refused OK");
+        }
+        for (size_t i = 0; i < originals.size(); ++i)
+          if (!(*doc->objects.at(long(i)) == originals[i]))
+            faults.append(QStringLiteral("%1 #%2").arg(q(corpus_name(file))).arg(originals[i].vnum));
+        objects += int(originals.size());
         // The Envy dialects keep spell words of their own: the question about
         // adding them is asked, and No stores the object as it was.
         for (size_t i = said; i < area.gui.ui.log.size(); ++i)
