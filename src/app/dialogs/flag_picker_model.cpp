@@ -14,16 +14,14 @@ FlagPickerModel::FlagPickerModel(TLibrary& database, std::string category, uint3
 
 void FlagPickerModel::fill(uint32_t mask) {
   lines_.clear();
-  uint32_t listed = 0;
   for (const TMudFlag& flag : database_.FlagList(category_)) {
     // A flag of several bits counts as chosen only when all of them are set,
     // so an unchanged OK never adds bits.
     const bool all_set = flag.value != 0 && (mask & flag.value) == flag.value;
-    lines_.push_back({flag.value, flag.name, all_set});
-    listed |= flag.value;
+    lines_.push_back({flag.value, flag.name, all_set, all_set});
   }
   std::stable_sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.name < b.name; });
-  kept_ = mask & ~listed;
+  mask_ = mask;
 }
 
 void FlagPickerModel::set_selected(size_t line, bool on) {
@@ -47,10 +45,17 @@ bool FlagPickerModel::purge_flag(const std::string& flag_text) {
 }
 
 uint32_t FlagPickerModel::result() const {
-  uint32_t mask = kept_;
-  for (const Line& line : lines_)
-    if (line.selected) mask |= line.value;
-  return mask;
+  // Bits go only with a line the user unticked; bits no line names, and the
+  // bits of a several-bit flag that is only partly set, stay as they were.
+  uint32_t cleared = 0;
+  uint32_t chosen = 0;
+  for (const Line& line : lines_) {
+    if (line.selected)
+      chosen |= line.value;
+    else if (line.chosen_at_fill)
+      cleared |= line.value;
+  }
+  return (mask_ & ~cleared) | chosen;
 }
 
 }  // namespace brg::app

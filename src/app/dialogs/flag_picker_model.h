@@ -22,6 +22,7 @@ class FlagPickerModel {
     uint32_t value = 0;
     std::string name;
     bool selected = false;
+    bool chosen_at_fill = false;
   };
 
   FlagPickerModel(TLibrary& database, std::string category, uint32_t mask, AreaFormat format);
@@ -39,7 +40,8 @@ class FlagPickerModel {
   bool define_flag(const std::string& flag_text, const std::string& meaning);
   bool purge_flag(const std::string& flag_text);
 
-  // The kept bits with the values of the selected lines.
+  // The mask the list was filled from, less the values of the lines
+  // unticked since, with the values of the ticked lines.
   uint32_t result() const;
 
  private:
@@ -48,7 +50,7 @@ class FlagPickerModel {
   TLibrary& database_;
   std::string category_;
   AreaFormat format_;
-  uint32_t kept_ = 0;
+  uint32_t mask_ = 0;
   std::vector<Line> lines_;
 };
 
