@@ -23,6 +23,7 @@
 #include "core/flagdb/type_library.h"
 #include "core/io/read/text_reader.h"
 #include "core/model/object.h"
+#include "core/settings/app_settings.h"
 #include "object_dialog_fixture.h"
 
 using namespace brg;
@@ -445,6 +446,49 @@ class ObjectDialogTest : public QObject {
     dialog.browse_next();
     QCOMPARE(beeps_sounded(), beeps + 2);
     QCOMPARE(&second, area.doc->objects.at(1));
+  }
+
+  void the_database_keeps_its_growth_across_a_restart() {
+    ObjectArea area(AreaFormat::Merc2);
+    TObject& box = add_object(*area.doc, 3000, 15, "container", {"10", "0", "0", "0", "0"});
+    TObjDialog dialog(area.app(), *area.doc, box, 0);
+    // A flag defined in the picker reaches the shared database only on OK.
+    when_dialog_opens<TFlagDialog>([](TFlagDialog& picker) {
+      picker.flag_field()->setText("16");
+      picker.meaning_field()->setText("trapped");
+      picker.define_flag();
+      picker.reject();
+    });
+    dialog.pick_flags(1);
+    QVERIFY(area.database().FlagList("cont-flags").size() == 4);
+    when_dialog_opens<TFlagDialog>([](TFlagDialog& picker) {
+      picker.flag_field()->setText("16");
+      picker.meaning_field()->setText("trapped");
+      picker.define_flag();
+      picker.accept();
+    });
+    dialog.pick_flags(1);
+    QCOMPARE(area.database().FlagList("cont-flags").size(), size_t(5));
+    area.app().settings().save();
+
+    AppSettings restarted(area.gui.ui, area.gui.clipboard, area.gui.config.path());
+    QCOMPARE(restarted.file_format(), AreaFormat::Merc2);
+    bool found = false;
+    for (const TMudFlag& flag : restarted.library().FlagList("cont-flags"))
+      found = found || (flag.value == 16 && flag.name == "trapped");
+    QVERIFY(found);
+  }
+
+  void a_rom24_type_name_must_be_one_word() {
+    ObjectArea area(AreaFormat::ROM24);
+    TObject& object = add_object(*area.doc, 3000, 0, "gem");
+    TObjDialog dialog(area.app(), *area.doc, object, 0);
+    QVERIFY(dialog.type_button(kOtherTypeCode)->isChecked());
+    dialog.type_field()->setText("green gem");
+    dialog.accept();
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(object.type_name, std::string("gem"));
+    QCOMPARE(area.gui.ui.messages().size(), size_t(1));
   }
 
   // --- End to end ------------------------------------------------------------

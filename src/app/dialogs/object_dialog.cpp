@@ -449,6 +449,8 @@ void TObjDialog::keep_modifier() {
 }
 
 bool TObjDialog::store() {
+  // As when the type field loses the focus: a typed type name takes effect.
+  type_field_left();
   const std::optional<std::string> name = line_text(name_->text(), working_.name);
   if (!name) return refuse(name_, kNotLatin1Message), false;
   const std::optional<std::string> short_descr = line_text(short_->text(), working_.short_descr);
@@ -456,6 +458,9 @@ bool TObjDialog::store() {
   const std::optional<std::string> long_descr = line_text(long_->text(), working_.long_descr);
   if (!long_descr) return refuse(long_, kNotLatin1Message), false;
   if (!database_text(type_field_->text())) return refuse(type_field_, kNotLatin1Message), false;
+  // The ROM 2.4 layout writes the type name as one word of the record.
+  if (dialect(file_format()).rom24_layout && type_name_.find_first_of(" \t") != std::string::npos)
+    return refuse(type_field_, "The type name must be a single word in ROM 2.4 areas."), false;
   if (!validate_values()) return false;
 
   working_.name = *name;
