@@ -42,6 +42,7 @@ TCustObjectDialog::TCustObjectDialog(thornApp& app, const std::string& type_name
     row.prompt = new QLineEdit(this);
     row.prompt->setMaxLength(qMax(31, int(meaning.size())));
     row.prompt->setText(to_qt(meaning));
+    row.prompt->setMinimumWidth(row.prompt->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 16);
     row.kinds = new QButtonGroup(this);
     auto* label = new QLabel(QStringLiteral("V%1 Prompt").arg(i), this);
     label->setBuddy(row.prompt);
