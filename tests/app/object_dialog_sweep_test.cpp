@@ -43,12 +43,18 @@ class ObjectDialogSweepTest : public QObject {
     if (!corpus_present()) QSKIP("no corpus");
     int objects = 0;
     QStringList faults;
-    for (const char* set : kStockSets) {
+    // BRG_SWEEP_ALL_SETS=1 walks every set of the corpus instead.
+    std::vector<std::string> sets(std::begin(kStockSets), std::end(kStockSets));
+    if (qEnvironmentVariableIntValue("BRG_SWEEP_ALL_SETS") == 1) {
+      sets.clear();
+      for (const CorpusSet& corpus : kCorpusSets) sets.push_back(corpus.folder);
+    }
+    for (const std::string& set : sets) {
       const AreaFormat format = set_format(set);
       // ROM 2.3 is read only: both saves are made in ROM 2.4.
       const AreaFormat save_format = dialect(format).writable ? format : AreaFormat::ROM24;
       ObjectArea area(format);
-      for (const auto& file : corpus_area_files(set)) {
+      for (const auto& file : corpus_area_files(set.c_str())) {
         auto doc = std::make_unique<TAreaDocument>(area.app().settings());
         if (!doc->Open(file.string())) continue;
         const std::string before = saved_bytes(*doc, area.app().settings(), save_format);

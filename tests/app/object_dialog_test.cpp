@@ -491,6 +491,25 @@ class ObjectDialogTest : public QObject {
     QCOMPARE(area.gui.ui.messages().size(), size_t(1));
   }
 
+  void add_stores_a_new_object_at_the_end() {
+    GuiApp gui("Mode=6\n");
+    auto doc = std::make_unique<TAreaDocument>(gui.app->settings());
+    QVERIFY(doc->Open(gui.sample_copy("add.are")));
+    const size_t count = doc->objects.size();
+    when_dialog_opens<TObjDialog>([](TObjDialog& dialog) {
+      dialog.name_field()->setText("gem");
+      dialog.type_button(8)->click();  // Treasure
+      dialog.accept();
+    });
+    edit_record(*doc, gui.app->editors(), kObjects, -1);
+    QCOMPARE(doc->objects.size(), count + 1);
+    const TObject& added = *doc->objects.at(long(count));
+    QCOMPARE(added.name, std::string("gem"));
+    QCOMPARE(added.item_type, int16_t(8));
+    QCOMPARE(added.type_name, std::string("treasure"));
+    QVERIFY(doc->is_dirty());
+  }
+
   // --- End to end ------------------------------------------------------------
 
   void an_edit_from_the_objects_list_reaches_the_file() {

@@ -20,6 +20,7 @@ namespace brg::app {
 namespace {
 
 constexpr int kTopicFlags = 22001;
+constexpr int kMeaningLimit = 63;
 
 }  // namespace
 
@@ -37,7 +38,7 @@ TFlagDialog::TFlagDialog(thornApp& app, TLibrary& database, const std::string& c
   setWindowTitle(QStringLiteral("Flags"));
   list_->setSelectionMode(QAbstractItemView::MultiSelection);
   flag_->setMaxLength(15);
-  meaning_->setMaxLength(63);
+  meaning_->setMaxLength(kMeaningLimit);
 
   auto* advanced = new QGroupBox(QStringLiteral(" Advanced "), this);
   auto* advanced_layout = new QHBoxLayout(advanced);
@@ -95,7 +96,9 @@ void TFlagDialog::show_caret_line() {
   const int row = list_->currentRow();
   if (row >= 0 && size_t(row) < model_->lines().size()) {
     flag_->setText(to_qt(model_->flag_text(size_t(row))));
-    meaning_->setText(to_qt(model_->lines()[size_t(row)].name));
+    const std::string& name = model_->lines()[size_t(row)].name;
+    meaning_->setMaxLength(qMax(kMeaningLimit, int(name.size())));
+    meaning_->setText(to_qt(name));
   }
   ok_->setDefault(true);
 }
