@@ -87,6 +87,8 @@ class ObjectDialogTest : public QObject {
         {"", "", 24, 24},                // a Merc corpse: unchanged, kept
         {"sword", "", 24, 0},            // renamed to an unknown type
         {"", "wand", 3, 0},              // emptied
+        {"5", "5", 0, 0},                // a ROM 2.4 type word the reader did not know: unchanged
+        {"5", "", 0, 5},                 // typed: its leading number
     };
     for (const Case& c : cases)
       QCOMPARE(int(item_type_without_button(merc.database(), c.type_name, c.loaded_name, int16_t(c.loaded_type))),
@@ -108,7 +110,9 @@ class ObjectDialogTest : public QObject {
     };
     for (const Case& c : cases) QCOMPARE(value_needs_adding(merc.database(), c.type_name, c.row, c.text), c.ask);
     QVERIFY(keeps_unlisted_word(AreaFormat::Envy1));
+    QVERIFY(keeps_unlisted_word(AreaFormat::ROM24));
     QVERIFY(!keeps_unlisted_word(AreaFormat::Merc2));
+    QVERIFY(!keeps_unlisted_word(AreaFormat::TFC1));
   }
 
   void wear_boxes_and_pictures() {

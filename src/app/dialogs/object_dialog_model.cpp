@@ -28,10 +28,10 @@ int type_button_for(int item_type) {
 int16_t item_type_without_button(const TLibrary& database, const std::string& type_name,
                                  const std::string& loaded_type_name, int16_t loaded_item_type) {
   if (int16_t number = database.TypeNumber(type_name); number != 0) return number;
-  if (std::optional<int64_t> leading = leading_decimal(type_name)) return cut16(int32_t(*leading));
-  // Types without a button (a Merc corpse of type 24) keep their number
-  // through an unchanged OK.
+  // Types without a button (a Merc corpse of type 24, a ROM 2.4 type word
+  // "5" read as unknown) keep their number through an unchanged OK.
   if (type_name == loaded_type_name) return loaded_item_type;
+  if (std::optional<int64_t> leading = leading_decimal(type_name)) return cut16(int32_t(*leading));
   return 0;
 }
 
@@ -114,7 +114,10 @@ bool value_needs_adding(const TLibrary& database, const std::string& type_name, 
   return !database.HasListItem(database.ValueMeaning(type_name, row), text);
 }
 
-bool keeps_unlisted_word(AreaFormat format) { return dialect(format).envy; }
+bool keeps_unlisted_word(AreaFormat format) {
+  const Dialect& d = dialect(format);
+  return d.envy || d.rom24_layout;
+}
 
 std::string picked_flags_text(const std::string& old_text, uint32_t old_mask, uint32_t new_mask, AreaFormat format) {
   if (new_mask == old_mask) return old_text;

@@ -29,8 +29,8 @@ inline constexpr int kNoTypeButton = -1;
 int type_button_for(int item_type);
 
 // The item type stored when no numbered button is checked: the database's
-// number for the type name, else the name's leading number, else the old
-// item type while the name is the one the record was loaded with, else 0.
+// number for the type name, else the old item type while the name is the
+// one the record was loaded with, else the name's leading number, else 0.
 int16_t item_type_without_button(const TLibrary& database, const std::string& type_name,
                                  const std::string& loaded_type_name, int16_t loaded_item_type);
 
@@ -75,8 +75,9 @@ bool has_rom_fields(AreaFormat format);
 // whose word the database lacks. Plain decimal numbers and empty texts pass.
 bool value_needs_adding(const TLibrary& database, const std::string& type_name, int row, const std::string& text);
 
-// Whether "No" to adding the word still stores the value (the Envy
-// dialects keep values as words of their own).
+// Whether "No" to adding the word still stores the value: the Envy and
+// ROM 2.4 layouts write values as the words themselves, so a word the
+// database lacks is kept as it is.
 bool keeps_unlisted_word(AreaFormat format);
 
 // The value text after the flag picker: the old text itself when the
