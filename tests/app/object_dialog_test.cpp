@@ -16,6 +16,7 @@
 #include "app/dialogs/cust_object_dialog.h"
 #include "app/dialogs/extra_dialog.h"
 #include "app/dialogs/flag_dialog.h"
+#include "app/dialogs/latin1_fields.h"
 #include "app/dialogs/object_dialog.h"
 #include "app/dialogs/object_dialog_model.h"
 #include "app/dialogs/rom_object_dialog.h"
@@ -160,6 +161,25 @@ class ObjectDialogTest : public QObject {
     };
     for (const Case& c : cases)
       QCOMPARE(picked_flags_text(c.old_text, flags_from_text(c.old_text), c.new_mask, c.format), std::string(c.text));
+  }
+
+  // --- Texts ----------------------------------------------------------
+  void typed_texts_on_their_way_into_the_record() {
+    QCOMPARE(editor_text("a\r\nb\n\rc\nd\re"), QStringLiteral("a\nb\nc\nd\ne"));
+    struct Case {
+      QString edited;
+      std::string original;
+      std::optional<std::string> stored;
+    };
+    const Case cases[] = {
+        {"one\ntwo", "one\n\rtwo", std::string("one\n\rtwo")},    // unchanged: the bytes as they were
+        {"one\ntwo\nthree", "one\n\rtwo", std::string("one\n\rtwo\n\rthree")},
+        {"a~b\nc", "", std::string("a-b\r\nc")},                  // '~' would end the string
+        {QString::fromUtf8("\u20ac"), "", std::nullopt},            // outside Latin-1: refused
+    };
+    for (const Case& c : cases) QCOMPARE(multi_line_text(c.edited, c.original), c.stored);
+    QCOMPARE(line_text("a\tb~", ""), std::optional<std::string>("a b-"));
+    QCOMPARE(line_text("a\tb~", "a\tb~"), std::optional<std::string>("a\tb~"));
   }
 
   // --- The dialog ----------------------------------------------------------
