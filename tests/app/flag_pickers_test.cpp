@@ -119,6 +119,15 @@ class FlagPickersTest : public QObject {
     QCOMPARE(merc.gui.ui.messages(), (std::vector<std::string>{"Could not add flag.", "Could not remove flag."}));
     QCOMPARE(merc.gui.ui.log.front().caption, std::string("B.R.G."));
     dialog.flag_list()->item(2)->setSelected(true);  // locked
+    // A definition refills the list with the ticks of this moment.
+    dialog.flag_field()->setText("16");
+    dialog.meaning_field()->setText("trapped");
+    dialog.define_flag();
+    QStringList ticked;
+    for (QListWidgetItem* item : dialog.flag_list()->selectedItems()) ticked.append(item->text());
+    ticked.sort();
+    QCOMPARE(ticked, (QStringList{"closeable", "closed", "locked"}));
+    QCOMPARE(dialog.flag_list()->count(), 5);
     dialog.accept();
     QCOMPARE(mask, 13u);
   }
