@@ -1,25 +1,24 @@
 #include "app/app/record_editor_setup.h"
 
+#include <QApplication>
+
 #include "app/app/editor_registry.h"
-#include "app/app/main_window.h"
 #include "app/app/thorn_app.h"
 #include "app/dialogs/mob_reset_dialog.h"
+#include "app/dialogs/object_dialog.h"
 
 namespace brg::app {
 
 void install_record_editors(thornApp& app) {
   EditorRegistry& editors = app.editors();
-  // One line per kind of record, each running its dialog:
-  // editors.set_mobile_editor(...);
-  // editors.set_object_editor(...);
-  // editors.set_room_editor(...);
-  // editors.set_help_editor(...);
-  // editors.set_shop_editor(...);
-  editors.set_mob_reset_editor([&app](TAreaDocument& doc, TMobReset& mob_reset, long position) {
-    TMobResetDialog dialog(app, doc, mob_reset, position, true, &app.main_window());
+  editors.set_object_editor([&app](TAreaDocument& doc, TObject& object, long position) {
+    TObjDialog dialog(app, doc, object, position, QApplication::activeWindow());
     dialog.exec();
   });
-  (void)editors;
+  editors.set_mob_reset_editor([&app](TAreaDocument& doc, TMobReset& mob_reset, long position) {
+    TMobResetDialog dialog(app, doc, mob_reset, position, true, QApplication::activeWindow());
+    dialog.exec();
+  });
 }
 
 }  // namespace brg::app

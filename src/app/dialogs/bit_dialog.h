@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <cstdint>
 
+class QListWidget;
+
 namespace brg::app {
 
 // An entry of a fixed name-and-bits table (enchantments, resistances).
@@ -18,6 +20,13 @@ class TBitDialog : public QDialog {
 
  public:
   TBitDialog(const BitName* table, int count, uint32_t& field, QWidget* parent = nullptr);
+
+  QListWidget* entry_list() const { return list_; }
+  void accept() override;
+
+ private:
+  uint32_t* field_;
+  QListWidget* list_;
 };
 
 }  // namespace brg::app

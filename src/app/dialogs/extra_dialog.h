@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
 namespace brg {
 struct TExtraDescr;
 }
@@ -17,6 +21,19 @@ class TExtraDialog : public QDialog {
 
  public:
   TExtraDialog(thornApp& app, TExtraDescr& extra, QWidget* parent = nullptr);
+
+  QLineEdit* keywords_field() const { return keywords_; }
+  QPlainTextEdit* description_field() const { return description_; }
+  QPushButton* ok_button() const { return ok_; }
+
+  void accept() override;
+
+ private:
+  thornApp* app_;
+  TExtraDescr* extra_;
+  QLineEdit* keywords_;
+  QPlainTextEdit* description_;
+  QPushButton* ok_;
 };
 
 }  // namespace brg::app

@@ -1,0 +1,65 @@
+#include "app/dialogs/latin1_fields.h"
+
+namespace brg::app {
+
+std::optional<std::string> record_text(const QString& text, bool one_line) {
+  std::string out;
+  out.reserve(size_t(text.size()));
+  for (QChar c : text) {
+    if (c.unicode() > 0xFF) return std::nullopt;
+    char byte = char(c.unicode());
+    if (byte == '~') byte = '-';
+    if (one_line && (static_cast<unsigned char>(byte) < 32 || byte == 127)) byte = ' ';
+    out += byte;
+  }
+  return out;
+}
+
+}  // namespace brg::app
+
+namespace brg::app {
+
+QString editor_text(const std::string& text) {
+  QString out;
+  out.reserve(qsizetype(text.size()));
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      const char other = c == '\r' ? '\n' : '\r';
+      if (i + 1 < text.size() && text[i + 1] == other) ++i;
+      out += QLatin1Char('\n');
+    } else {
+      out += QLatin1Char(c);
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> multi_line_text(const QString& edited, const std::string& original) {
+  if (edited == editor_text(original)) return original;
+  std::string line_end = "\r\n";
+  if (const size_t at = original.find_first_of("\r\n"); at != std::string::npos) {
+    line_end = original.substr(at, 1);
+    if (at + 1 < original.size() && (original[at + 1] == '\r' || original[at + 1] == '\n') &&
+        original[at + 1] != original[at])
+      line_end += original[at + 1];
+  }
+  const std::optional<std::string> plain = record_text(edited, false);
+  if (!plain) return std::nullopt;
+  std::string out;
+  out.reserve(plain->size());
+  for (char c : *plain) {
+    if (c == '\n')
+      out += line_end;
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::optional<std::string> line_text(const QString& field, const std::string& original) {
+  if (field == QString::fromLatin1(original.data(), qsizetype(original.size()))) return original;
+  return record_text(field, true);
+}
+
+}  // namespace brg::app
