@@ -2,6 +2,7 @@
 
 #include "app/app/editor_registry.h"
 #include "app/app/thorn_app.h"
+#include "app/dialogs/room_dialog.h"
 
 namespace brg::app {
 
@@ -10,11 +11,11 @@ void install_record_editors(thornApp& app) {
   // One line per kind of record, each running its dialog:
   // editors.set_mobile_editor(...);
   // editors.set_object_editor(...);
-  // editors.set_room_editor(...);
+  editors.set_room_editor(
+      [&app](TAreaDocument& doc, TRoom& room, long position) { run_room_dialog(app, doc, room, position); });
   // editors.set_help_editor(...);
   // editors.set_shop_editor(...);
   // editors.set_mob_reset_editor(...);
-  (void)editors;
 }
 
 }  // namespace brg::app
