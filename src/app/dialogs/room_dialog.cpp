@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QHash>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -54,13 +56,21 @@ QPushButton* small_button(const char* label, QWidget* parent) {
   return button;
 }
 
-// A picture in a label; a missing picture leaves the label empty.
+// A picture in a label; a missing picture leaves the label empty. Each
+// picture is drawn once per pixel ratio: browsing shows them again and again.
 void show_picture(QLabel* label, const QString& path) {
-  const QPixmap pixmap = picture(path, kPictureSize, label->devicePixelRatioF());
-  if (pixmap.isNull())
+  static QHash<QString, QPixmap> drawn;
+  const qreal ratio = label->devicePixelRatioF();
+  const QString key = path + QLatin1Char('@') + QString::number(ratio);
+  auto found = drawn.find(key);
+  if (found == drawn.end()) {
+    const bool exists = QFile::exists(QStringLiteral(":/pictures/") + path + QStringLiteral(".svg"));
+    found = drawn.insert(key, exists ? picture(path, kPictureSize, ratio) : QPixmap());
+  }
+  if (found->isNull())
     label->clear();
   else
-    label->setPixmap(pixmap);
+    label->setPixmap(*found);
 }
 
 int selected_row(const QListWidget* list) {
