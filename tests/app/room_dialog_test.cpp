@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QElapsedTimer>
 #include <functional>
 
 #include "app/app/editor_registry.h"
@@ -529,7 +528,6 @@ void RoomDialogTest::corpus_sweep() {
   AppSettings& settings = gui.app->settings();
   QStringList faults;
   int rooms = 0;
-  qint64 T_open = 0, T_write = 0, T_make = 0, T_browse = 0;
   for (const char* set : kStockSets) {
     const std::string folder(set);
     const auto format = format_from_short_name(folder.starts_with("rom24")   ? "ROM24"
@@ -542,15 +540,11 @@ void RoomDialogTest::corpus_sweep() {
     const bool rom = dialect(*format).rom_lock_codes;
     for (const auto& file : corpus_area_files(set)) {
       TAreaDocument doc(settings);
-      QElapsedTimer t; t.start();
       if (!doc.Open(file.string()) || doc.rooms.empty()) continue;
-      T_open += t.nsecsElapsed(); t.restart();
       const std::string name = corpus_name(file);
       const std::string before = written(doc, save_format);
-      T_write += t.nsecsElapsed(); t.restart();
       const size_t said = gui.ui.log.size();
       TRoomDialog dialog(*gui.app, doc, doc.rooms[0], 0);
-      T_make += t.nsecsElapsed(); t.restart();
       dialog.model().sub_dialogs.rom_properties = [&](TRoom& copy) {
         TRomRoomDialog properties(*gui.app, copy);
         properties.accept();
@@ -565,13 +559,12 @@ void RoomDialogTest::corpus_sweep() {
           dialog.accept();
       }
       rooms += int(count);
-      T_browse += t.nsecsElapsed(); t.restart();
       if (gui.ui.log.size() != said) faults << QString::fromStdString(name + ": " + gui.ui.log.back().text);
       if (doc.is_dirty()) faults << QString::fromStdString(name + " marked changed");
       if (written(doc, save_format) != before) faults << QString::fromStdString(name + " saved differently");
     }
   }
-  qInfo("%d rooms open %lld write %lld make %lld browse %lld", rooms, T_open/1000000, T_write/1000000, T_make/1000000, T_browse/1000000);
+  qInfo("%d rooms", rooms);
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
   QVERIFY(rooms > 1000);
 }
