@@ -362,6 +362,27 @@ class RoomDialogTest : public QObject {
     fresh.cancel();
   }
 
+  void extras_edit_the_working_copy() {
+    RoomArea a;
+    RoomEditModel m = a.model(9903);
+    const int beeps = beeps_sounded();
+    QVERIFY(!m.edit_extra(-1));
+    QCOMPARE(beeps_sounded(), beeps + 1);
+    m.sub_dialogs.extra = [](TExtraDescr& extra) {
+      extra.keyword = "rim";
+      return true;
+    };
+    QVERIFY(m.add_extra());
+    QVERIFY(m.edit_extra(0));
+    m.delete_extra(0);
+    QCOMPARE(m.working().extra_descrs.size(), size_t(1));
+    QCOMPARE(m.working().extra_descrs[0].keyword, std::string("rim"));
+    QCOMPARE(a.room(9903).extra_descrs.size(), size_t(1));  // until OK
+    QVERIFY(m.ok());
+    QCOMPARE(a.room(9903).extra_descrs[0].keyword, std::string("rim"));
+    QVERIFY(a.save_and_check().isEmpty());
+  }
+
   void exit_dialog_rules() {
     RoomArea a;
     PendingReverseExits pending;

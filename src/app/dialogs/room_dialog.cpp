@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/app/pictures.h"
 #include "app/app/qt_text.h"
@@ -229,16 +230,18 @@ void TRoomDialog::build_window() {
   auto* extra_add = small_button("Add", this);
   auto* extra_delete = small_button("Delete", this);
   auto edit_extra = [this] {
-    if (model_->edit_extra(selected_row(extras_))) show_room();
+    const int row = selected_row(extras_);
+    if (model_->edit_extra(row)) show_extras(row);
   };
   connect(extra_edit, &QPushButton::clicked, this, edit_extra);
   connect(extras_, &QListWidget::itemDoubleClicked, this, edit_extra);
   connect(extra_add, &QPushButton::clicked, this, [this] {
-    if (model_->add_extra()) show_room();
+    if (model_->add_extra()) show_extras(int(model_->working().extra_descrs.size()) - 1);
   });
   connect(extra_delete, &QPushButton::clicked, this, [this] {
-    model_->delete_extra(selected_row(extras_));
-    show_room();
+    const int row = selected_row(extras_);
+    model_->delete_extra(row);
+    show_extras(row);
   });
   auto* extras_box = new QVBoxLayout;
   extras_box->addWidget(new QLabel(QStringLiteral("Extras:"), this));
@@ -352,18 +355,20 @@ void TRoomDialog::show_room() {
     sectors_->setExclusive(true);
   }
   show_sector_picture();
-  {
-    const QSignalBlocker block(extras_);
-    extras_->clear();
-    for (const TExtraDescr& extra : room.extra_descrs) extras_->addItem(to_qt(extra.keyword));
-    if (extras_->count() > 0) extras_->setCurrentRow(0);
-  }
+  show_extras(0);
   fill_list(mobiles_, model_->mobile_lines());
   show_object_lines();
   randomize_->setText(QString::fromStdString(model_->randomize_text));
   mobile_add_->setEnabled(model_->adds_enabled());
   object_add_->setEnabled(model_->adds_enabled());
   show_directions();
+}
+
+void TRoomDialog::show_extras(int selected) {
+  const QSignalBlocker block(extras_);
+  extras_->clear();
+  for (const TExtraDescr& extra : model_->working().extra_descrs) extras_->addItem(to_qt(extra.keyword));
+  if (extras_->count() > 0) extras_->setCurrentRow(std::clamp(selected, 0, extras_->count() - 1));
 }
 
 void TRoomDialog::show_object_lines() {

@@ -72,6 +72,7 @@ class TRoomDialog : public QDialog {
   void build_window();
   void show_room();
   void show_directions();
+  void show_extras(int selected);
   void show_object_lines();
   void pull_door_boxes();
   // Reads the fields into the working copy; false (with the message shown
