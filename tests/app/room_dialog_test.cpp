@@ -2,7 +2,9 @@
 // scenarios, each ending with a save that our reader takes back without a
 // repair question and with every door reset on a door; the widgets' part;
 // and the corpus sweep.
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -515,6 +517,29 @@ class RoomDialogTest : public QObject {
   void edit_and_add_open_the_room_dialog() {
     RoomArea a;
     QVERIFY(a.gui.app->editors().has_editor(kRooms));
+    // The dialog runs modally; the user answers it as soon as it shows.
+    auto answer_with = [](bool ok) {
+      QTimer::singleShot(0, [ok] {
+        auto* dialog = qobject_cast<TRoomDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (ok)
+          dialog->accept();
+        else
+          dialog->reject();
+      });
+    };
+    answer_with(false);
+    edit_record(*a.doc, a.gui.app->editors(), kRooms, -1);
+    QCOMPARE(a.doc->rooms.size(), size_t(10));
+    QVERIFY(!a.gui.app->settings().pending_new_room());
+    answer_with(true);
+    edit_record(*a.doc, a.gui.app->editors(), kRooms, -1);
+    QCOMPARE(a.doc->rooms.size(), size_t(11));
+    QCOMPARE(a.doc->rooms.back().vnum, int16_t(9911));
+    answer_with(true);
+    edit_record(*a.doc, a.gui.app->editors(), kRooms, 2);
+    QCOMPARE(a.doc->rooms.size(), size_t(11));
+    QVERIFY(a.save_and_check().isEmpty());
   }
 
   void corpus_sweep();
