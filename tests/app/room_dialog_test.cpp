@@ -284,6 +284,32 @@ class RoomDialogTest : public QObject {
     });
   }
 
+  void door_boxes_follow_the_dialect() {
+    struct Case {
+      AreaFormat format;
+      bool bash_proof;
+      bool no_pass;
+      int16_t flags;  // with every box ticked
+    };
+    const Case cases[] = {
+        {AreaFormat::Merc2, false, false, kExitDoor | kExitPickProof},
+        {AreaFormat::Envy2, true, true, kExitDoor | kExitPickProof | kExitBashProof | kExitNoPass},
+        {AreaFormat::ROM24, false, true, kExitDoor | kExitPickProof | kExitNoPass},
+    };
+    for (const Case& c : cases) {
+      RoomArea a;
+      a.gui.app->settings().set_file_format(c.format);
+      RoomEditModel m = a.model(9906);
+      m.click_direction(kEast);
+      QCOMPARE(m.boxes.bash_proof_enabled, c.bash_proof);
+      QCOMPARE(m.boxes.no_pass_enabled, c.no_pass);
+      m.boxes = {true, true, true, true};
+      a.gui.ui.answers = {Answer::No};  // leave the ferry house's side
+      m.click_direction(kNorth);
+      QCOMPARE(m.working().exits[kEast].exit_flags, c.flags);
+    }
+  }
+
   void randomize() {
     struct Case {
       const char* text;
