@@ -4,6 +4,7 @@
 // and the corpus sweep.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -428,6 +429,28 @@ class RoomDialogTest : public QObject {
       QCOMPARE(far.to_vnum, int16_t(3001));
       QCOMPARE(far.key, int16_t(3050));
       QVERIFY(a.gui.ui.log.empty());
+    }
+    // The dialog itself: OK unchanged keeps everything.
+    {
+      TExit before = far;
+      ExitEditModel exit(*a.doc, far, kUp, 9906, pending, lane);
+      TExitDialog dialog(*a.gui.app, exit);
+      QCOMPARE(dialog.room_list()->currentText(), QString("#3001"));
+      QVERIFY(!dialog.door_position(0)->parentWidget()->isEnabled());
+      dialog.accept();
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+      QCOMPARE(far.to_vnum, before.to_vnum);
+      QCOMPARE(far.key, before.key);
+      QCOMPARE(far.door_state, before.door_state);
+      // Typing a room's line in full chooses it.
+      ExitEditModel again(*a.doc, far, kUp, 9906, pending, lane);
+      TExitDialog typed(*a.gui.app, again);
+      typed.room_list()->setEditText("#9910: The Far Bank");
+      a.gui.ui.answers = {Answer::No};  // no reverse exit
+      typed.accept();
+      QCOMPARE(far.to_vnum, int16_t(9910));
+      QCOMPARE(a.gui.ui.questions(), Questions{kCreateReverse});
+      a.gui.ui.log.clear();
     }
     // A destination of 0 shows "[none]" and is kept.
     far.to_vnum = 0;

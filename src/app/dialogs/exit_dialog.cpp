@@ -1,6 +1,7 @@
 #include "app/dialogs/exit_dialog.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -30,7 +31,22 @@ QComboBox* choice_list(const ListEntries& entries, int selected, QWidget* parent
   list->addItems(texts);
   list->setCurrentIndex(selected);
   list->setMaxVisibleItems(20);
+  // Type-to-find in lists of up to 32767 rooms; typing never adds a line.
+  list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);
+  list->completer()->setCompletionMode(QCompleter::PopupCompletion);
+  list->completer()->setFilterMode(Qt::MatchContains);
+  list->completer()->setCaseSensitivity(Qt::CaseInsensitive);
   return list;
+}
+
+// The line chosen: the current one, or the line whose text was typed in
+// full.
+int chosen_line(const QComboBox* list) {
+  const int current = list->currentIndex();
+  if (current >= 0 && list->itemText(current) == list->currentText()) return current;
+  const int typed = list->findText(list->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+  return typed >= 0 ? typed : current;
 }
 
 }  // namespace
@@ -94,7 +110,7 @@ void TExitDialog::accept() {
   int position = -1;
   for (int state = 0; state < 4; ++state)
     if (positions_[size_t(state)]->isChecked()) position = state;
-  if (model_->accept(rooms_->currentIndex(), keys_->currentIndex(), keyword, description, position))
+  if (model_->accept(chosen_line(rooms_), chosen_line(keys_), keyword, description, position))
     QDialog::accept();
 }
 
