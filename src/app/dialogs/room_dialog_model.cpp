@@ -76,7 +76,8 @@ std::vector<RoomFlagBox> RoomEditModel::flag_boxes(AreaFormat format, const std:
                                                    const std::string& rflag262144) {
   std::vector<RoomFlagBox> boxes;
   for (const FixedFlag& flag : kFixedFlags) boxes.push_back({flag.label, flag.bit});
-  const char* peaceful = dialect(format).envy ? "Silence" : dialect(format).rom_lock_codes ? "Imp Only" : "Peaceful";
+  const Dialect& traits = dialect(format);
+  const char* peaceful = traits.envy ? "Silence" : traits.rom_lock_codes ? "Imp Only" : "Peaceful";
   boxes.push_back({peaceful, kPeacefulBit});
   const std::string* named[] = {&rflag32768, &rflag65536, &rflag131072, &rflag262144};
   for (int i = 0; i < 4; ++i) boxes.push_back({named[i]->substr(0, 31), kNamedBits[i]});

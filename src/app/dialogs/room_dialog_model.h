@@ -97,6 +97,8 @@ class RoomEditModel {
   PendingReverseExits& pending() { return pending_; }
   // "Add" of "Mobiles:" and "Objects:": only a stored room takes resets.
   bool adds_enabled() const { return position_ >= 0; }
+  // The current dialect is Envy 1.0 or 2.0; ROM 2.3 or 2.4 (the dialects
+  // with the ROM lock table).
   bool envy() const;
   bool rom() const;
 
