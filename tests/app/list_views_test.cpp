@@ -196,6 +196,8 @@ class ListViewsTest : public QObject {
 
   void an_empty_list_offers_only_add_find_and_next() {
     GuiApp gui;
+    // Without a room dialog first, then with it.
+    gui.app->editors().set_room_editor({});
     gui.ui.inputs.push_back(std::string("3000"));
     gui.app->main_window().action(kCmFileNew)->trigger();
     thornMainWindow& window = gui.app->main_window();

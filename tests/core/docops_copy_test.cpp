@@ -210,10 +210,12 @@ TEST(CutRecord, OfARoomCopiesItThenDeletesIt) {
   app.ui.answers.push_back(Answer::Yes);  // a mobile is reset into the room
   RecordingObserver view(*doc);
   const TRoom* temple = &doc->rooms[0];
+  const TReset* sword = &doc->resets[4];  // placed in the room, so it goes with it
   cut_record(*doc, kRooms, 0);
   EXPECT_EQ(app.clipboard.text.substr(0, 7), "#3001\r\n");
   EXPECT_TRUE(doc->rooms.empty());
-  EXPECT_EQ(view.events, (std::vector<Notification>{{kRecordRemoved, kRooms, 0, temple}}));
+  EXPECT_EQ(view.events,
+            (std::vector<Notification>{{kRecordRemoved, kRooms, 0, temple}, {kRecordRemoved, kResets, 4, sword}}));
 }
 
 }  // namespace

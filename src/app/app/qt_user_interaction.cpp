@@ -44,6 +44,11 @@ Answer QtUserInteraction::ask_yes_no_cancel(const std::string& caption, const st
   }
 }
 
+bool QtUserInteraction::ask_ok_cancel(const std::string& caption, const std::string& text) {
+  return run_box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
+         QMessageBox::Ok;
+}
+
 void QtUserInteraction::message(const std::string& caption, const std::string& text, MessageIcon icon) {
   run_box(box_icon(icon), caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }

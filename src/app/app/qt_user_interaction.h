@@ -10,6 +10,7 @@ class QtUserInteraction : public UserInteraction {
  public:
   bool ask_yes_no(const std::string& caption, const std::string& text) override;
   Answer ask_yes_no_cancel(const std::string& caption, const std::string& text) override;
+  bool ask_ok_cancel(const std::string& caption, const std::string& text) override;
   void message(const std::string& caption, const std::string& text, MessageIcon icon) override;
   std::optional<std::string> input_line(const std::string& caption, const std::string& prompt,
                                         const std::string& initial, int max_length) override;

@@ -6,6 +6,7 @@
 #include "app/app/thorn_app.h"
 #include "app/dialogs/mob_reset_dialog.h"
 #include "app/dialogs/object_dialog.h"
+#include "app/dialogs/room_dialog.h"
 
 namespace brg::app {
 
@@ -15,6 +16,8 @@ void install_record_editors(thornApp& app) {
     TObjDialog dialog(app, doc, object, position, QApplication::activeWindow());
     dialog.exec();
   });
+  editors.set_room_editor(
+      [&app](TAreaDocument& doc, TRoom& room, long position) { run_room_dialog(app, doc, room, position); });
   editors.set_mob_reset_editor([&app](TAreaDocument& doc, TMobReset& mob_reset, long position) {
     TMobResetDialog dialog(app, doc, mob_reset, position, true, QApplication::activeWindow());
     dialog.exec();

@@ -2,6 +2,7 @@
 
 #include "core/docops/record_editor.h"
 #include "core/docops/reset_maintenance.h"
+#include "core/docops/room_resets.h"
 #include "core/docops/vnum_index.h"
 #include "core/io/write/record_writers.h"
 #include "core/model/area_document.h"
@@ -84,10 +85,20 @@ void delete_room(TAreaDocument& doc, long position) {
     if (placement->argument3 == vnum) mobiles_reset_here = true;
   if (mobiles_reset_here && !doc.app().ui().ask_yes_no(kCaptionApp, kDeleteRoomWarning)) return;
 
+  // The exits into the room go, and with them their door resets: a 'D'
+  // reset on a missing exit stops the servers at boot.
   for (TRoom& other : doc.rooms)
-    for (int d = 0; d < kDirectionCount; ++d)
-      if (other.exits[d].to_vnum == vnum) other.exit_present[d] = 0;
+    for (int d = 0; d < kDirectionCount; ++d) {
+      TExit& exit = other.exits[d];
+      if (exit.to_vnum != vnum) continue;
+      if (other.exit_present[d]) drop_door_reset(doc, exit);
+      other.exit_present[d] = 0;
+    }
+  // The resets naming the room's vnum act on it, unless an earlier room
+  // with the same vnum is the one they reach.
+  const bool resets_reach_it = doc.find_room(vnum) == room;
   remove_record(doc, doc.rooms, kRooms, position);
+  if (resets_reach_it) remove_resets_of_room(doc, vnum);
 }
 
 // Runs the editor on the record at a position, or on a new record for a

@@ -48,7 +48,9 @@ TRoom* store_room(TAreaDocument& doc, const TRoom& room, long position);
 void edit_record(TAreaDocument& doc, RecordEditor& editor, int collection, long position);
 // Removes the record and notifies "removed"; the record stays alive until
 // the document is destroyed. Rooms ask first when mobiles are reset into
-// them and take the exits leading to them away; single resets are refused.
+// them and take away the exits leading to them with their door resets, and
+// the 'O', 'D' and 'R' resets acting on them (notifying each); single
+// resets are refused.
 void delete_record(TAreaDocument& doc, int collection, long position);
 // Puts the record's area-file text on the clipboard (helps: nothing).
 void copy_record(TAreaDocument& doc, int collection, long position);

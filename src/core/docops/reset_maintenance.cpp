@@ -17,15 +17,6 @@ TReset& append_reset(TAreaDocument& doc, std::unique_ptr<TReset> reset) {
   return added;
 }
 
-// Removes a reset from `resets` by identity and announces it; the reset
-// stays alive until the document is destroyed.
-void remove_reset(TAreaDocument& doc, const TReset* reset) {
-  const long position = doc.resets.position_of(reset);
-  if (position < 0) return;
-  doc.retire(doc.resets.remove_at(size_t(position)));
-  doc.notify(kRecordRemoved, kResets, int(position), reset);
-}
-
 void leave_room(TAreaDocument& doc, TMobReset* placement, int16_t room_vnum) {
   if (TRoom* room = doc.find_room(room_vnum)) {
     auto& list = room->room_mob_resets;
@@ -84,6 +75,15 @@ void replace_dependents(TAreaDocument& doc, TMobReset& placement, const std::vec
 }
 
 }  // namespace
+
+bool remove_reset(TAreaDocument& doc, const TReset* reset) {
+  const long position = doc.resets.position_of(reset);
+  if (position < 0) return false;
+  doc.retire(doc.resets.remove_at(size_t(position)));
+  doc.set_dirty();
+  doc.notify(kRecordRemoved, kResets, int(position), reset);
+  return true;
+}
 
 TReset* store_reset(TAreaDocument& doc, const TReset& reset, long position) {
   if (position < 0) {

@@ -34,4 +34,9 @@ TMobReset* store_mob_reset(TAreaDocument& doc, const TMobReset& mob_reset, long 
 // is no placement there.
 bool delete_mob_reset(TAreaDocument& doc, long position);
 
+// Removes one reset from `resets` by identity, marks the document changed
+// and notifies "removed"; the reset stays alive until the document is
+// destroyed. False when it is not in `resets`.
+bool remove_reset(TAreaDocument& doc, const TReset* reset);
+
 }  // namespace brg

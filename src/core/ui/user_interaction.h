@@ -18,6 +18,11 @@ class UserInteraction {
   // Yes/No question (question icon unless stated otherwise).
   virtual bool ask_yes_no(const std::string& caption, const std::string& text) = 0;
   virtual Answer ask_yes_no_cancel(const std::string& caption, const std::string& text) = 0;
+  // OK/Cancel question; true for OK. Users without such a box answer it
+  // as a Yes/No question.
+  virtual bool ask_ok_cancel(const std::string& caption, const std::string& text) {
+    return ask_yes_no(caption, text);
+  }
 
   // A message with an OK button.
   virtual void message(const std::string& caption, const std::string& text, MessageIcon icon) = 0;

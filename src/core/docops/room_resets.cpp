@@ -1,0 +1,54 @@
+#include "core/docops/room_resets.h"
+
+#include <vector>
+
+#include "core/docops/reset_maintenance.h"
+#include "core/model/area_document.h"
+#include "core/model/text_util.h"
+
+namespace brg {
+namespace {
+
+constexpr const char* kStateWords[] = {" Open", " Close", " Lock"};
+constexpr const char* kDirectionWords[kDirectionCount] = {" North", " East", " South", " West", " Up", " Down"};
+
+std::string on_one_line(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  return text;
+}
+
+}  // namespace
+
+std::string door_reset_comment(const std::string& room_name, int door_state, int direction) {
+  std::string comment = "; " + on_one_line(room_name);
+  if (door_state >= 0 && door_state <= 2) comment += kStateWords[door_state];
+  if (direction >= 0 && direction < kDirectionCount) comment += kDirectionWords[direction];
+  return comment;
+}
+
+std::string randomize_reset_comment(const std::string& room_name) {
+  return "; Randomize " + on_one_line(room_name);
+}
+
+bool drop_door_reset(TAreaDocument& doc, TExit& exit) {
+  TReset* reset = exit.door_reset;
+  if (!reset) return false;
+  exit.door_reset = nullptr;
+  exit.door_state = 3;
+  remove_reset(doc, reset);
+  return true;
+}
+
+int remove_resets_of_room(TAreaDocument& doc, int16_t vnum) {
+  std::vector<const TReset*> doomed;
+  for (const TReset& reset : doc.resets) {
+    const bool placed_here = reset.command == 'O' && reset.argument3 == vnum;
+    const bool acts_here = (reset.command == 'D' || reset.command == 'R') && reset.argument1 == vnum;
+    if (placed_here || acts_here) doomed.push_back(&reset);
+  }
+  for (const TReset* reset : doomed) remove_reset(doc, reset);
+  return int(doomed.size());
+}
+
+}  // namespace brg
