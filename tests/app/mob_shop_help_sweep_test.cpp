@@ -1,6 +1,7 @@
 // Every mobile, shop and help of every stock area, opened in its dialog
 // (and the ROM dialogs where the dialect has them) and OK'd unchanged:
 // the document is not marked changed and saves to the same bytes.
+#include <QElapsedTimer>
 #include <QTest>
 #include <filesystem>
 
@@ -22,14 +23,16 @@ class MobShopHelpSweepTest : public QObject {
     if (!corpus_present()) QSKIP("no corpus");
     int files = 0, mobiles = 0, shops = 0, helps = 0;
     for (const CorpusSet& set : kCorpusSets) {
+      QElapsedTimer clock;
+      clock.start();
       MobArea area(set.format);
       const bool rom = set.format == AreaFormat::ROM23 || set.format == AreaFormat::ROM24;
       const bool writable = set.format != AreaFormat::ROM23;
       for (const std::filesystem::path& file : corpus_area_files(set.folder)) {
         if (!area.load_file(file.string(), file.parent_path().string())) continue;
-        area.gui.ui.log.clear();
         area.doc->set_dirty(false);
         const std::string plain = writable ? area.saved() : std::string();
+        area.gui.ui.log.clear();  // what reading and saving had to say
         std::vector<TMobile> mobiles_before;
         for (const TMobile& m : area.doc->mobiles) mobiles_before.push_back(m);
         ++files;
@@ -57,13 +60,15 @@ class MobShopHelpSweepTest : public QObject {
           THelpDialog(*area.gui.app, *area.doc, area.doc->helps[i], long(i)).accept();
 
         const std::string name = corpus_name(file);
-        QVERIFY2(area.gui.ui.log.empty(), qPrintable(QString::fromStdString(name + ": " + area.gui.ui.log[0].text)));
+        const std::string said = area.gui.ui.log.empty() ? std::string() : area.gui.ui.log[0].text;
+        QVERIFY2(said.empty(), qPrintable(QString::fromStdString(name + ": " + said)));
         QVERIFY2(!area.doc->is_dirty(), qPrintable(QString::fromStdString(name)));
         for (size_t i = 0; i < mobiles_before.size(); ++i)
           QVERIFY2(mobiles_before[i] == area.doc->mobiles[i],
                    qPrintable(QString::fromStdString(name + " " + mobiles_before[i].describe())));
         if (writable) QVERIFY2(area.saved() == plain, qPrintable(QString::fromStdString(name)));
       }
+      qInfo("%s: %lld ms", set.folder, static_cast<long long>(clock.elapsed()));
     }
     qInfo("%d files, %d mobiles, %d shops, %d helps", files, mobiles, shops, helps);
   }

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,16 @@ constexpr const char* kResetsNotStored =
     "Sorry, you cannot currently place a mobile in rooms until you have written him to the database by "
     "clicking OK on him.";
 constexpr const char* kMakeShopkeeper = "Make this mobile a shopkeeper?";
+
+// The pictures change with every mobile shown while browsing; each is
+// drawn once.
+QPixmap cached_picture(const QString& name, qreal pixel_ratio) {
+  static QHash<QString, QPixmap> drawn;
+  const QString key = name + QLatin1Char('@') + QString::number(pixel_ratio);
+  auto found = drawn.find(key);
+  if (found == drawn.end()) found = drawn.insert(key, picture(name, kPictureSize, pixel_ratio));
+  return *found;
+}
 
 }  // namespace
 
@@ -152,6 +163,7 @@ void TMobDialog::build() {
   for (const std::string& name : race_names(format_)) race_->addItem(to_qt(name));
   race_->lineEdit()->setMaxLength(255);
   connect(race_->lineEdit(), &QLineEdit::editingFinished, this, [this] { change_race_if_typed(); });
+  connect(race_, &QComboBox::activated, this, [this] { change_race_if_typed(); });
   spec_ = new QComboBox(this);
   connect(spec_, &QComboBox::currentIndexChanged, this, [this] { show_pictures(); });
   spec_picture_ = new QLabel(this);
@@ -267,9 +279,9 @@ void TMobDialog::show_level_display() {
 void TMobDialog::show_pictures() {
   const int sex = sex_->checkedId();
   sex_picture_name_ = QString::fromLatin1(mob_rules::sex_picture(int16_t(sex < 0 ? 0 : sex)));
-  sex_picture_->setPixmap(picture(sex_picture_name_, kPictureSize));
+  sex_picture_->setPixmap(cached_picture(sex_picture_name_, sex_picture_->devicePixelRatioF()));
   spec_picture_name_ = to_qt(spec_fun_picture(from_qt(spec_->currentText()), format_));
-  spec_picture_->setPixmap(picture(spec_picture_name_, kPictureSize));
+  spec_picture_->setPixmap(cached_picture(spec_picture_name_, spec_picture_->devicePixelRatioF()));
 }
 
 QString TMobDialog::spec_picture_name() const { return spec_picture_name_; }
