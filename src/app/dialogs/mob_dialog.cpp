@@ -160,7 +160,9 @@ void TMobDialog::build() {
   race_ = new QComboBox(this);
   race_->setEditable(true);
   race_->setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string& name : race_names(format_)) race_->addItem(to_qt(name));
+  QStringList races;
+  for (const std::string& name : race_names(format_)) races.append(to_qt(name));
+  race_->addItems(races);
   race_->lineEdit()->setMaxLength(255);
   connect(race_->lineEdit(), &QLineEdit::editingFinished, this, [this] { change_race_if_typed(); });
   connect(race_, &QComboBox::activated, this, [this] { change_race_if_typed(); });
@@ -248,8 +250,10 @@ void TMobDialog::fill() {
   {
     QSignalBlocker block(spec_);
     const SpecFunList list = spec_fun_list(format_, profile_spec_funs_, m.spec_fun);
+    QStringList entries;
+    for (const std::string& entry : list.entries) entries.append(to_qt(entry));
     spec_->clear();
-    for (const std::string& entry : list.entries) spec_->addItem(to_qt(entry));
+    spec_->addItems(entries);
     spec_->setCurrentIndex(list.selected);
     spec_filled_ = list.selected;
   }

@@ -81,9 +81,12 @@ TNewRomMobDialog::TNewRomMobDialog(thornApp& app, TMobile& mobile, QWidget* pare
   noun_ = new QComboBox(this);
   noun_->setEditable(true);
   noun_->setInsertPolicy(QComboBox::NoInsert);
-  QStringList nouns;
-  for (const char* noun : damage_nouns()) nouns.append(QString::fromLatin1(noun));
-  nouns.sort();
+  static const QStringList nouns = [] {
+    QStringList words;
+    for (const char* noun : damage_nouns()) words.append(QString::fromLatin1(noun));
+    words.sort();
+    return words;
+  }();
   noun_->addItems(nouns);
   noun_->setCurrentIndex(int(nouns.indexOf(to_qt(m.dam_type_name))));
   noun_->lineEdit()->setMaxLength(std::max<int>(31, int(m.dam_type_name.size())));
@@ -105,8 +108,13 @@ TNewRomMobDialog::TNewRomMobDialog(thornApp& app, TMobile& mobile, QWidget* pare
 
   // The materials in the table's order; one it lacks is added and chosen.
   material_ = new QComboBox(this);
-  for (const char* name : kRomMaterials)
-    if (name && *name) material_->addItem(QString::fromLatin1(name));
+  static const QStringList materials = [] {
+    QStringList names;
+    for (const char* name : kRomMaterials)
+      if (name && *name) names.append(QString::fromLatin1(name));
+    return names;
+  }();
+  material_->addItems(materials);
   int material_at = material_->findText(to_qt(m.material), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (material_at < 0) {
     material_->addItem(to_qt(m.material));
