@@ -90,6 +90,9 @@ void TMobDialog::build() {
   level_ = new QLineEdit(this);
   align_ = new QLineEdit(this);
   connect(level_, &QLineEdit::editingFinished, this, &TMobDialog::show_level_display);
+  const int number_width = level_->fontMetrics().horizontalAdvance(QStringLiteral("-000000")) + 16;
+  level_->setMaximumWidth(number_width);
+  align_->setMaximumWidth(number_width);
 
   auto* name_row = new QHBoxLayout;
   name_row->addWidget(name_, 1);
@@ -141,6 +144,7 @@ void TMobDialog::build() {
     act_grid->addWidget(box, i / 3, i % 3);
     act_boxes_.append({box, i});
   }
+  act_grid->setRowStretch(act_grid->rowCount(), 1);
   auto* affected = new QGroupBox(QStringLiteral("Affected by"), this);
   auto* rare = new QGroupBox(QStringLiteral(" Affected by (rare)"), this);
   auto* affected_grid = new QGridLayout(affected);
