@@ -21,6 +21,7 @@
 #include "app/dialogs/mob_prog_dialog.h"
 #include "app/dialogs/rom_mob_dialog.h"
 #include "app/dialogs/shop_dialog.h"
+#include "core/docops/record_ops.h"
 #include "core/docops/vnum_index.h"
 #include "core/model/mobile_tables.h"
 #include "mob_area_fixture.h"
@@ -291,6 +292,27 @@ class MobDialogTest : public QObject {
     QCOMPARE(area.gui.ui.messages().size(), size_t(2));
     QVERIFY(area.gui.ui.log[1].text.find("place a mobile") != std::string::npos);
     QCOMPARE(int(area.gui.ui.log[1].icon), int(MessageIcon::Stop));
+  }
+
+  void a_new_mobile_is_added_and_its_buttons_open_their_dialogs() {
+    MobArea area(AreaFormat::Merc2);
+    add_mobile(*area.doc, 3000);
+    std::unique_ptr<TMobile> fresh = new_mobile(*area.doc);
+    TMobDialog dialog(*area.gui.app, *area.doc, *fresh, -1);
+    dialog.accept();
+    QCOMPARE(area.doc->mobiles.size(), size_t(2));
+    QCOMPARE(area.doc->mobiles[1].short_descr, std::string("the mob"));
+
+    TMobDialog stored(*area.gui.app, *area.doc, area.doc->mobiles[0], 0);
+    QStringList opened;
+    stored.run_dialog = [&](QDialog& sub) {
+      opened << sub.windowTitle();
+      return press_cancel(sub);
+    };
+    stored.open_resets();
+    stored.open_mobprogs();
+    QCOMPARE(opened, (QStringList{"Reset Rooms", "MOBprogs"}));
+    QVERIFY(area.gui.ui.log.empty());
   }
 
   void shop_button_makes_a_shop_with_the_keeper_fixed() {
