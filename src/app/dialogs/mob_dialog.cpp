@@ -125,16 +125,17 @@ void TMobDialog::build() {
   numbers->addLayout(sex_row, 0, 2, 1, 2);
   numbers->addWidget(new QLabel(QStringLiteral("Align:"), this), 1, 0);
   numbers->addWidget(align_, 1, 1);
-  int column = 2;
+  auto* level_row = new QHBoxLayout;
   for (auto [caption, value] : {std::pair{"HP:", hp_}, std::pair{"AC:", ac_}, std::pair{"Thac0:", thac0_}}) {
     auto* label = new QLabel(QString::fromLatin1(caption), this);
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(value);
-    numbers->addLayout(row, 1 + (column - 2) / 2, column % 2 + 2);
+    level_row->addWidget(label);
+    level_row->addWidget(value);
+    level_row->addSpacing(12);
     level_display_ << label << value;
-    ++column;
   }
+  level_row->addStretch(1);
+  numbers->addLayout(level_row, 1, 2, 1, 2);
+  numbers->setColumnStretch(3, 1);
 
   // Act and affect boxes.
   auto* act = new QGroupBox(QStringLiteral("Action"), this);
