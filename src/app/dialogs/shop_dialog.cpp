@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "app/app/qt_text.h"
@@ -33,17 +34,27 @@ TShopDialog::TShopDialog(thornApp& app, TAreaDocument& doc, const TShopData& sho
 
   // Every mobile of the area by its line; a keeper from elsewhere is kept
   // as an entry of its own.
+  // The items are made in one go: an area may hold thousands of mobiles.
   keeper_ = new QComboBox(this);
   ListEntries mobiles;
   fill_mobile_list(doc, mobiles, shop.keeper);
+  QList<QStandardItem*> keepers;
+  auto add_keeper = [&keepers](const std::string& text, int vnum) {
+    auto* item = new QStandardItem(to_qt(text));
+    item->setData(vnum, Qt::UserRole);
+    keepers.append(item);
+  };
   for (const ListEntry& entry : mobiles) {
-    keeper_->addItem(to_qt(entry.text), entry.vnum());
-    if (entry.selected && keeper_filled_ < 0) keeper_filled_ = keeper_->count() - 1;
+    if (entry.selected && keeper_filled_ < 0) keeper_filled_ = int(keepers.size());
+    add_keeper(entry.text, entry.vnum());
   }
   if (keeper_filled_ < 0 && shop.keeper != -1) {
-    keeper_->addItem(to_qt(shop_rules::foreign_keeper_entry(shop.keeper)), int(shop.keeper));
-    keeper_filled_ = keeper_->count() - 1;
+    keeper_filled_ = int(keepers.size());
+    add_keeper(shop_rules::foreign_keeper_entry(shop.keeper), shop.keeper);
   }
+  auto* keeper_model = new QStandardItemModel(keeper_);
+  if (!keepers.isEmpty()) keeper_model->appendColumn(keepers);
+  keeper_->setModel(keeper_model);
   keeper_->setCurrentIndex(keeper_filled_);
   keeper_->setEnabled(!keeper_fixed);
 
