@@ -221,8 +221,9 @@ class ListViewsTest : public QObject {
   void edit_item_and_add_open_the_registered_dialog() {
     SampleArea area;
     TAreaListView& mobiles = area.view("Mobiles");
-    QVERIFY(!mobiles.command_enabled(kCmEditItem));
-    QVERIFY(!mobiles.command_enabled(kCmEditAdd));
+    // The mobile dialog is registered at start; a runner of the test's own
+    // takes its place.
+    QVERIFY(mobiles.command_enabled(kCmEditAdd));
     QList<QPair<const TMobile*, long>> calls;
     area.gui.app->editors().set_mobile_editor(
         [&](TAreaDocument&, TMobile& mobile, long position) { calls.append({&mobile, position}); });

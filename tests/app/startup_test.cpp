@@ -233,7 +233,7 @@ class StartupTest : public QObject {
   void every_command_and_dialog_has_a_help_page() {
     for (const CommandInfo& info : command_table()) QVERIFY2(THelpWindow::has_topic(info.id), info.text);
     for (int topic : {1, 2003, 2004, 2005, 2008, 22001, 23000, 23001, 23002, 23003, 23004, 23005, 23006, 23007,
-                      23008, 23009, 23010, 23011, 23012, 23017, 23018, 23019, 21020, 23021, 23057})
+                      23008, 23009, 23010, 23011, 23012, 23017, 23018, 23019, 23020, 23021, 23057})
       QVERIFY2(THelpWindow::has_topic(topic), qPrintable(QString::number(topic)));
   }
 

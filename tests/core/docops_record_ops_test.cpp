@@ -237,6 +237,26 @@ TEST_F(RecordOpsTest, StoredRoomListsTheDocumentsObjectResets) {
   EXPECT_EQ(room.room_obj_resets[0]->argument3, 100);
 }
 
+// Storing and deleting shops keeps each mobile's link to the shop it keeps.
+TEST_F(RecordOpsTest, ShopStoresKeepTheKeepersLinks) {
+  TMobile& smith = add_mobile(3000, "the smith");
+  TMobile& baker = add_mobile(3001, "the baker");
+  TShopData fresh;
+  fresh.keeper = 3000;
+  store_shop(*doc, fresh, -1);
+  EXPECT_EQ(smith.shop, &doc->shops[0]);
+  EXPECT_EQ(baker.shop, nullptr);
+
+  TShopData moved(doc->shops[0]);
+  moved.keeper = 3001;
+  store_shop(*doc, moved, 0);
+  EXPECT_EQ(smith.shop, nullptr);
+  EXPECT_EQ(baker.shop, &doc->shops[0]);
+
+  delete_record(*doc, kShops, 0);
+  EXPECT_EQ(baker.shop, nullptr);
+}
+
 TEST_F(RecordOpsTest, StoreBeyondTheEndDoesNothing) {
   add_mobile(1);
   store_mobile(*doc, TMobile(doc.get()), 1);

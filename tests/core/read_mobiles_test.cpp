@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/io/write/record_writers.h"
+#include "core/io/write/section_writers.h"
 #include "core/model/mobile_tables.h"
 #include "read_fixture.h"
 
@@ -183,6 +184,33 @@ TEST(ReadMobilesTest, MoboldKeepsTheMercLayoutInEveryDialect) {
     EXPECT_EQ(wolf.sex, 2);
     EXPECT_EQ(wolf.race, 0);
   }
+}
+
+// Under ROM 2.4 an old-layout mobile drops act bit A like a ROM 2.4 record,
+// so that the first ROM 2.4 save already reads back to itself.
+TEST(ReadMobilesTest, MoboldUnderRom24DropsActBitA) {
+  const std::string wolf = std::string(kMercWolf).replace(std::string(kMercWolf).find("32|64"), 5, "1|32|64");
+  struct Case {
+    AreaFormat format;
+    uint32_t act;
+  } cases[] = {{AreaFormat::ROM24, 96u}, {AreaFormat::Merc2, 97u}, {AreaFormat::Envy2, 97u}};
+  for (const Case& c : cases) {
+    ReadFixture f(c.format);
+    ASSERT_TRUE(f.open(mobiles(wolf, "MOBOLD"))) << f.report();
+    EXPECT_EQ(f.doc->mobiles[0].act_flags, c.act) << dialect(c.format).display_name;
+  }
+
+  ReadFixture first(AreaFormat::ROM24);
+  ASSERT_TRUE(first.open(mobiles(wolf, "MOBOLD"))) << first.report();
+  std::string saved;
+  WriteContext save{*first.doc, saved, AreaFormat::ROM24, true, first.app.settings.library(), first.app.ui};
+  write_area(save);
+  ReadFixture again(AreaFormat::ROM24);
+  ASSERT_TRUE(again.open(saved)) << again.report();
+  std::string resaved;
+  WriteContext resave{*again.doc, resaved, AreaFormat::ROM24, true, again.app.settings.library(), again.app.ui};
+  write_area(resave);
+  EXPECT_EQ(resaved, saved);
 }
 
 TEST(ReadMobilesTest, Problems) {

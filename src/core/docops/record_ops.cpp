@@ -101,6 +101,14 @@ void delete_room(TAreaDocument& doc, long position) {
   if (resets_reach_it) remove_resets_of_room(doc, vnum);
 }
 
+// Each mobile's shop link names the shop it keeps, as the reader leaves
+// it: the last shop whose keeper is the mobile's vnum.
+void link_shop_keepers(TAreaDocument& doc) {
+  for (TMobile& mobile : doc.mobiles) mobile.shop = nullptr;
+  for (TShopData& shop : doc.shops)
+    if (TMobile* keeper = doc.find_mobile(shop.keeper)) keeper->shop = &shop;
+}
+
 // Runs the editor on the record at a position, or on a new record for a
 // negative position; the new record is dropped afterwards.
 template <class List, class Make, class Run>
@@ -196,6 +204,7 @@ void store_shop(TAreaDocument& doc, const TShopData& shop, long position) {
     append_copy(doc, doc.shops, kShops, shop);
   else
     replace_at(doc, doc.shops, kShops, position, shop, false, false);
+  link_shop_keepers(doc);
 }
 
 TRoom* store_room(TAreaDocument& doc, const TRoom& room, long position) {
@@ -267,7 +276,10 @@ void delete_record(TAreaDocument& doc, int collection, long position) {
     case kObjects: remove_record(doc, doc.objects, kObjects, position); break;
     case kRooms: delete_room(doc, position); break;
     case kHelps: remove_record(doc, doc.helps, kHelps, position); break;
-    case kShops: remove_record(doc, doc.shops, kShops, position); break;
+    case kShops:
+      remove_record(doc, doc.shops, kShops, position);
+      link_shop_keepers(doc);
+      break;
     case kResets:
       doc.app().ui().message(kCaptionShort, kResetDeleteRefused, MessageIcon::Information);
       break;

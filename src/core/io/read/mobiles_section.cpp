@@ -216,10 +216,15 @@ void read_mobiles_section(LoadContext& ctx, AreaFormat layout) {
 
     auto mobile = std::make_unique<TMobile>(&doc);
     mobile->vnum = vnum;
-    if (dialect(layout).rom24_layout)
+    if (dialect(layout).rom24_layout) {
       read_rom24_mobile(ctx, *mobile);
-    else
+    } else {
       read_numeric_mobile(ctx, *mobile, layout);
+      // Under ROM 2.4 bit A (is a mobile) is implied and never kept, as the
+      // ROM 2.4 records do it; kept here, a save would write it, the reread
+      // drop it and the next save differ.
+      if (dialect(ctx.current).rom24_layout) mobile->act_flags &= ~uint32_t(1);
+    }
 
     note_vnum(doc.next_mob_vnum, doc.next_obj_vnum, doc.next_room_vnum, vnum);
     note_success(ctx, mobile->short_descr);
