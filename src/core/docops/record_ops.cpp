@@ -1,5 +1,6 @@
 #include "core/docops/record_ops.h"
 
+#include "core/docops/edit_step.h"
 #include "core/docops/record_editor.h"
 #include "core/docops/reset_maintenance.h"
 #include "core/docops/vnum_index.h"
@@ -58,6 +59,7 @@ T* replace_at(TAreaDocument& doc, List& list, int collection, long position, con
   const bool changed = !(*target == record) || differs_elsewhere;
   if (changed) doc.set_dirty();
   if (changed || always_assign) {
+    record_change(doc, *target);
     *target = record;
     target->doc = &doc;
   }
@@ -86,7 +88,10 @@ void delete_room(TAreaDocument& doc, long position) {
 
   for (TRoom& other : doc.rooms)
     for (int d = 0; d < kDirectionCount; ++d)
-      if (other.exits[d].to_vnum == vnum) other.exit_present[d] = 0;
+      if (other.exits[d].to_vnum == vnum && other.exit_present[d]) {
+        record_change(doc, other);
+        other.exit_present[d] = 0;
+      }
   remove_record(doc, doc.rooms, kRooms, position);
 }
 
@@ -148,7 +153,11 @@ TRoom& new_room(TAreaDocument& doc) {
   return *pending;
 }
 
+// "Add" for a new record, "Edit" for one stored over another.
+static const char* store_verb(long position) { return position < 0 ? "Add" : "Edit"; }
+
 void store_mobile(TAreaDocument& doc, const TMobile& mobile, long position) {
+  EditStep step(doc, step_name(store_verb(position), kMobiles, &mobile));
   if (position < 0) {
     append_copy(doc, doc.mobiles, kMobiles, mobile);
     doc.new_mob_act = mobile.act_flags;
@@ -163,6 +172,7 @@ void store_mobile(TAreaDocument& doc, const TMobile& mobile, long position) {
 }
 
 void store_object(TAreaDocument& doc, const TObject& object, long position) {
+  EditStep step(doc, step_name(store_verb(position), kObjects, &object));
   if (position < 0) {
     append_copy(doc, doc.objects, kObjects, object);
     return;
@@ -174,6 +184,7 @@ void store_object(TAreaDocument& doc, const TObject& object, long position) {
 }
 
 void store_help(TAreaDocument& doc, const THelpData& help, long position) {
+  EditStep step(doc, step_name(store_verb(position), kHelps, &help));
   if (position < 0)
     append_copy(doc, doc.helps, kHelps, help);
   else
@@ -181,6 +192,7 @@ void store_help(TAreaDocument& doc, const THelpData& help, long position) {
 }
 
 void store_shop(TAreaDocument& doc, const TShopData& shop, long position) {
+  EditStep step(doc, step_name(store_verb(position), kShops, &shop));
   if (position < 0)
     append_copy(doc, doc.shops, kShops, shop);
   else
@@ -188,6 +200,7 @@ void store_shop(TAreaDocument& doc, const TShopData& shop, long position) {
 }
 
 TRoom* store_room(TAreaDocument& doc, const TRoom& room, long position) {
+  EditStep step(doc, step_name(store_verb(position), kRooms, &room));
   if (position >= 0) {
     const TRoom* target = doc.rooms.at(position);
     if (!target) return nullptr;
@@ -251,6 +264,7 @@ void edit_record(TAreaDocument& doc, RecordEditor& editor, int collection, long 
 }
 
 void delete_record(TAreaDocument& doc, int collection, long position) {
+  EditStep step(doc, step_name("Delete", collection, record_at(doc, collection, position)));
   switch (collection) {
     case kMobiles: remove_record(doc, doc.mobiles, kMobiles, position); break;
     case kObjects: remove_record(doc, doc.objects, kObjects, position); break;
@@ -288,6 +302,7 @@ void copy_record(TAreaDocument& doc, int collection, long position) {
 }
 
 void cut_record(TAreaDocument& doc, int collection, long position) {
+  EditStep step(doc, step_name("Cut", collection, record_at(doc, collection, position)));
   copy_record(doc, collection, position);
   delete_record(doc, collection, position);
 }

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/model/app_services.h"
+#include "core/model/edit_history.h"
 #include "core/model/help.h"
 #include "core/model/mobile.h"
 #include "core/model/object.h"
@@ -30,6 +32,8 @@ struct TAreaData {
   std::string repop;
   int flags = 0;
   int timezone = 0;
+
+  bool operator==(const TAreaData&) const = default;
 };
 
 // Room flag that marks a room without exits; set by link_exits().
@@ -57,7 +61,16 @@ class TAreaDocument {
   // The file name without folders, or "Untitled" for a new area.
   std::string title() const;
   bool is_dirty() const { return dirty_; }
-  void set_dirty(bool dirty = true) { dirty_ = dirty; }
+  // Clearing the mark says the document equals its file now; the history
+  // clears it again when undo or redo come back to this state.
+  void set_dirty(bool dirty = true) {
+    dirty_ = dirty;
+    if (!dirty) history_.mark_saved();
+  }
+
+  // --- Undo and redo ----------------------------------------------------------
+  EditHistory& history() { return history_; }
+  const EditHistory& history() const { return history_; }
 
   // --- Application settings, asked each time ------------------------------
   AppServices& app() const { return *app_; }
@@ -82,8 +95,11 @@ class TAreaDocument {
   void renumber(int first_vnum);
 
   // Keeps a removed record alive until the document is destroyed, since
-  // exits and notifications may still refer to it.
+  // exits, notifications and the undo history may still refer to it.
   void retire(std::unique_ptr<TMercObj> record);
+  // Hands a retired record back (undo puts it into its list again);
+  // nullptr when the record was never retired.
+  std::unique_ptr<TMercObj> unretire(const TMercObj* record);
 
   // --- Header ---------------------------------------------------------------
   std::string name;
@@ -122,7 +138,10 @@ class TAreaDocument {
   std::string path_;
   bool dirty_ = false;
   std::vector<DocumentObserver*> observers_;
-  std::vector<std::unique_ptr<TMercObj>> retired_;
+  std::unordered_map<const TMercObj*, std::unique_ptr<TMercObj>> retired_;
+  // Made last and destroyed first: the destructor first stops the
+  // collections from reporting to it.
+  EditHistory history_{*this};
 };
 
 }  // namespace brg
