@@ -66,7 +66,9 @@ thornMainWindow::thornMainWindow(thornApp& app)
   connect(&documents, &TDocManager::document_changed, this, &thornMainWindow::update_captions);
   // A change is told while its undo step is still open; the Undo item
   // names the step once it has closed.
-  connect(&documents, &TDocManager::document_changed, this, &thornMainWindow::update_commands, Qt::QueuedConnection);
+  connect(&documents, &TDocManager::document_changed, this, [this] {
+    QMetaObject::invokeMethod(this, &thornMainWindow::update_commands, Qt::QueuedConnection);
+  });
   connect(&documents, &TDocManager::document_closed, this, [this] { update_commands(); });
   connect(client_, &QMdiArea::subWindowActivated, this, [this] { update_commands(); });
   connect(client_, &thornMDIClient::files_dropped, this, &thornMainWindow::open_dropped_files);
