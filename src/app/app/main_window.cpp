@@ -203,12 +203,14 @@ void thornMainWindow::update_commands() {
   if (QAction* undo = actions_.value(kCmEditUndo)) {
     undo->setEnabled(doc && doc->history().can_undo());
     undo->setText(undo_menu_text(undo_name));
-    undo->setStatusTip(undo_hint(undo_name));
+    undo->setStatusTip(undo_name.isEmpty() ? status_hint(undo->property(kHintProperty).toString())
+                                           : undo_hint(undo_name));
   }
   if (QAction* redo = actions_.value(kCmEditRedo)) {
     redo->setEnabled(doc && doc->history().can_redo());
     redo->setText(redo_menu_text(redo_name));
-    redo->setStatusTip(redo_hint(redo_name));
+    redo->setStatusTip(redo_name.isEmpty() ? status_hint(redo->property(kHintProperty).toString())
+                                           : redo_hint(redo_name));
   }
   for (int id : {kCmCascade, kCmTile, kCmArrangeIcons, kCmCloseAll}) enable(id, any_child);
 }
