@@ -54,7 +54,7 @@ class RandomEdits {
 
   // Runs one operation (nothing when it finds nothing to work on).
   void run_one() {
-    switch (pick(14)) {
+    switch (pick(15)) {
       case 0: add_mobile(); break;
       case 1: edit_mobile(); break;
       case 2: add_object(); break;
@@ -69,6 +69,7 @@ class RandomEdits {
       case 11: paste(); break;
       case 12: linked_rooms(); break;
       case 13: if (pick(8) == 0) renumber(); break;
+      case 14: delete_room_led_to(); break;
     }
   }
 
@@ -164,6 +165,17 @@ class RandomEdits {
       case kResets: return doc_.resets.size();
       default: return doc_.mob_resets.size();
     }
+  }
+  // A room other rooms lead to: their exits go with it.
+  void delete_room_led_to() {
+    if (doc_.rooms.empty()) return;
+    const TRoom& from = doc_.rooms[pick(doc_.rooms.size())];
+    for (int d = 0; d < kDirectionCount; ++d)
+      if (from.exit_present[d])
+        if (const TRoom* to = doc_.find_room(from.exits[d].to_vnum)) {
+          delete_record(doc_, kRooms, room_position(doc_, to));
+          return;
+        }
   }
   void store_single_reset() {
     if (!doc_.resets.empty() && pick(2) == 0) {
