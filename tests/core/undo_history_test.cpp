@@ -15,15 +15,7 @@ namespace {
 class UndoTest : public DocOpsTest {
  protected:
   UndoTest() {
-    doc->name = "Test";
-    add_room(3001, "Temple");
-    add_room(3002, "Square");
-    add_mobile(3000, "the wizard");
-    add_object(3010, "a staff");
-    add_help(0, "TEMPLE");
-    TMobReset& placement = add_placement(3000, 1, 3001);
-    add_dependent(placement, 'G', 3010, 1);
-    doc->next_room_vnum = 3002;
+    build();
     doc->set_dirty(false);
     view.clear();
   }
@@ -32,11 +24,11 @@ class UndoTest : public DocOpsTest {
   std::unique_ptr<TAreaDocument> twin() {
     auto other = app.new_document();
     std::swap(doc, other);
-    UndoTest::build_again();
+    build();
     std::swap(doc, other);
     return other;
   }
-  void build_again() {
+  void build() {
     doc->name = "Test";
     add_room(3001, "Temple");
     add_room(3002, "Square");

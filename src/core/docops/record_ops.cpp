@@ -107,6 +107,9 @@ void edit_in(TAreaDocument& doc, const List& list, long position, Make make_new,
   run(*fresh);
 }
 
+// "Add" for a new record, "Edit" for one stored over another.
+const char* store_verb(long position) { return position < 0 ? "Add" : "Edit"; }
+
 }  // namespace
 
 std::unique_ptr<TMobile> new_mobile(TAreaDocument& doc) {
@@ -152,9 +155,6 @@ TRoom& new_room(TAreaDocument& doc) {
   pending = std::move(room);
   return *pending;
 }
-
-// "Add" for a new record, "Edit" for one stored over another.
-static const char* store_verb(long position) { return position < 0 ? "Add" : "Edit"; }
 
 void store_mobile(TAreaDocument& doc, const TMobile& mobile, long position) {
   EditStep step(doc, step_name(store_verb(position), kMobiles, &mobile));
