@@ -26,7 +26,8 @@ class TMercObj;
 //
 // A change to a collection made while no step is open cannot be taken back
 // and ends the history. The history keeps at most step_limit() steps and
-// about byte_limit() bytes of saved contents (always the newest step).
+// about kDefaultByteLimit bytes of saved contents (set_limits() changes both;
+// the newest step is always kept).
 class EditHistory : public ListJournal {
  public:
   static constexpr size_t kDefaultStepLimit = 200;
