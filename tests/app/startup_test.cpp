@@ -68,7 +68,7 @@ class StartupTest : public QObject {
     thornMainWindow& window = gui.app->main_window();
     for (int id : {kCmFileClose, kCmFileSave, kCmFileSaveAs, kCmFilePrintPreview, kCmFilePrint, kCmFilePrintSetup,
                    kCmEditCut, kCmEditCopy, kCmEditItem, kCmEditAdd, kCmEditDelete, kCmFind, kCmFindNext,
-                   kCmAddView})
+                   kCmAddView, kCmEditUndo, kCmEditRedo, kCmEditPaste})
       QVERIFY2(!window.action(id)->isEnabled(), qPrintable(window.action(id)->text()));
     for (int id : {kCmFileNew, kCmFileOpen, kCmFileFormat, kCmExit, kCmHelpContents, kCmHelpAbout})
       QVERIFY2(window.action(id)->isEnabled(), qPrintable(window.action(id)->text()));
@@ -77,7 +77,7 @@ class StartupTest : public QObject {
   void every_command_has_its_menu_item_hint_and_keys() {
     GuiApp gui;
     thornMainWindow& window = gui.app->main_window();
-    QCOMPARE(command_table().size(), 29);
+    QCOMPARE(command_table().size(), 32);
     for (const CommandInfo& info : command_table()) {
       QAction* action = window.action(info.id);
       QVERIFY(action);

@@ -79,6 +79,7 @@ class TestClipboard : public Clipboard {
     text = t;
     ++writes;
   }
+  std::string get_text() const override { return text; }
 };
 
 }  // namespace brg

@@ -15,10 +15,17 @@ const QList<CommandInfo>& command_table() {
       {kCmFilePrintSetup, "&File", "P&rint Setup...", {}, "Setup print characteristics"},
       {kCmExit, "&File", "E&xit\tAlt+F4", {QKeySequence(Qt::ALT | Qt::Key_F4)},
        "Quits B.R.G. and prompts to save the zones"},
+      {kCmEditUndo, "&Edit", "&Undo\tCtrl+Z", {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+       "Takes back the last change to this zone\nUndo"},
+      {kCmEditRedo, "&Edit", "&Redo\tCtrl+Y",
+       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+       "Makes the change taken back again\nRedo"},
       {kCmEditCut, "&Edit", "Cu&t\tShift+Del", {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
        "Cuts the selection and puts it on the Clipboard\nCut"},
       {kCmEditCopy, "&Edit", "&Copy\tCtrl+Ins", {QKeySequence(Qt::CTRL | Qt::Key_Insert)},
        "Copies the selection and puts it on the Clipboard\nCopy"},
+      {kCmEditPaste, "&Edit", "&Paste\tShift+Ins", {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+       "Adds the record on the Clipboard to this list\nPaste"},
       {kCmEditItem, "&Edit", "Edit &Item\tEnter", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
        "Edit this item"},
       {kCmEditAdd, "&Edit", "&Add\tIns", {QKeySequence(Qt::Key_Insert)}, "Insert a new thing\nNew Thing"},
@@ -59,6 +66,31 @@ QString save_menu_text(const QString& format_name) {
 }
 QString save_as_menu_text(const QString& format_name) {
   return QStringLiteral("Save &As (%1 format)...").arg(format_name);
+}
+
+namespace {
+
+QString step_text(const char* verb, const QString& step_name) {
+  QString text = QString::fromLatin1(verb);
+  if (!step_name.isEmpty()) text += QLatin1Char(' ') + step_name;
+  return text;
+}
+
+QString menu_escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+}  // namespace
+
+QString undo_menu_text(const QString& step_name) {
+  return step_text("&Undo", menu_escaped(step_name)) + QStringLiteral("\tCtrl+Z");
+}
+QString redo_menu_text(const QString& step_name) {
+  return step_text("&Redo", menu_escaped(step_name)) + QStringLiteral("\tCtrl+Y");
+}
+QString undo_hint(const QString& step_name) { return step_text("Undo", step_name); }
+QString redo_hint(const QString& step_name) { return step_text("Redo", step_name); }
+
+QString recent_file_menu_text(int number, const QString& path, const QString& format_name) {
+  return QStringLiteral("&%1 %2 (%3)").arg(number).arg(menu_escaped(path), format_name);
 }
 
 }  // namespace brg::app

@@ -19,11 +19,16 @@ enum Command : int {
   kCmFilePrint = 24308,
   kCmFilePrintSetup = 24309,
   kCmExit = 24310,
+  kCmFileRecent = 24311,  // the recent files, 24311 to 24318
+  kCmFileRecentLast = 24318,
   kCmEditCut = 24321,
   kCmEditCopy = 24322,
   kCmEditItem = 24323,
   kCmEditAdd = 24324,
   kCmEditDelete = 24325,
+  kCmEditUndo = 24326,
+  kCmEditRedo = 24327,
+  kCmEditPaste = 24328,
   kCmFind = 24331,
   kCmFindNext = 24332,
   kCmCascade = 24341,
@@ -72,5 +77,15 @@ QString tooltip_hint(const QString& hint);
 QString open_menu_text(const QString& format_name);
 QString save_menu_text(const QString& format_name);
 QString save_as_menu_text(const QString& format_name);
+
+// Undo and Redo name the step they take ("&Undo Edit Room #3001\tCtrl+Z");
+// an empty name gives the plain item. The status hint is the same without
+// the key: "Undo Edit Room #3001".
+QString undo_menu_text(const QString& step_name);
+QString redo_menu_text(const QString& step_name);
+QString undo_hint(const QString& step_name);
+QString redo_hint(const QString& step_name);
+// A recent file's item: "&1 /areas/midgaard.are (ROM 2.4)".
+QString recent_file_menu_text(int number, const QString& path, const QString& format_name);
 
 }  // namespace brg::app

@@ -174,6 +174,7 @@ TAreaDocument* TDocManager::open_path(const QString& path, int template_index) {
   doc->set_path(native_path(info.absoluteFilePath()));
   // A failed load has already shown its report.
   if (!opened(*doc)) return nullptr;
+  settings_->note_opened(doc->path(), settings_->file_format());
   return adopt(std::move(doc), template_index);
 }
 

@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -23,6 +28,8 @@
 #include "app/dialogs/file_format_dialog.h"
 #include "app/views/area_view.h"
 #include "core/model/area_document.h"
+#include "core/settings/app_settings.h"
+#include "core/ui/user_interaction.h"
 
 namespace brg::app {
 namespace {
@@ -58,6 +65,11 @@ thornMainWindow::thornMainWindow(thornApp& app)
   connect(&documents, &TDocManager::view_created, this, &thornMainWindow::add_child);
   connect(&documents, &TDocManager::view_wanted, this, &thornMainWindow::bring_to_front);
   connect(&documents, &TDocManager::document_changed, this, &thornMainWindow::update_captions);
+  // A change is told while its undo step is still open; the Undo item
+  // names the step once it has closed.
+  connect(&documents, &TDocManager::document_changed, this, [this] {
+    QMetaObject::invokeMethod(this, &thornMainWindow::update_commands, Qt::QueuedConnection);
+  });
   connect(&documents, &TDocManager::document_closed, this, [this] { update_commands(); });
   connect(client_, &QMdiArea::subWindowActivated, this, [this] { update_commands(); });
   connect(client_, &thornMDIClient::files_dropped, this, &thornMainWindow::open_dropped_files);
@@ -88,9 +100,11 @@ void thornMainWindow::build_menus() {
       current_title = title;
     }
     // Separators where the menu groups its commands.
-    if (info.id == kCmFileFormat || info.id == kCmFilePrintPreview || info.id == kCmExit ||
-        info.id == kCmEditItem || info.id == kCmAddView || info.id == kCmHelpCredits || info.id == kCmHelpAbout)
-      current->addSeparator();
+    if (info.id == kCmFileFormat || info.id == kCmFilePrintPreview || info.id == kCmExit || info.id == kCmEditCut ||
+        info.id == kCmEditItem || info.id == kCmAddView || info.id == kCmHelpCredits || info.id == kCmHelpAbout) {
+      QAction* separator = current->addSeparator();
+      if (info.id == kCmExit) recent_anchor_ = separator;
+    }
     QAction* action = current->addAction(QString::fromLatin1(info.text));
     const QString hint = QString::fromLatin1(info.hint);
     action->setProperty(kCommandProperty, int(info.id));
@@ -106,6 +120,8 @@ void thornMainWindow::build_menus() {
   }
   QMenu* window_menu = menus_.value(QStringLiteral("&Window"));
   connect(window_menu, &QMenu::aboutToShow, this, &thornMainWindow::fill_window_list);
+  connect(menus_.value(QStringLiteral("&File")), &QMenu::aboutToShow, this, &thornMainWindow::fill_recent_files);
+  connect(menus_.value(QStringLiteral("&Edit")), &QMenu::aboutToShow, this, &thornMainWindow::update_commands);
 }
 
 void thornMainWindow::build_toolbar() {
@@ -191,15 +207,30 @@ void thornMainWindow::update_commands() {
   enable(kCmFileSaveAs, doc);
   enable(kCmAddView, doc);
   for (int id : {kCmFilePrint, kCmFilePrintPreview, kCmFilePrintSetup}) enable(id, view);
-  for (int id : {kCmEditCut, kCmEditCopy, kCmEditItem, kCmEditAdd, kCmEditDelete, kCmFind, kCmFindNext})
+  for (int id : {kCmEditCut, kCmEditCopy, kCmEditPaste, kCmEditItem, kCmEditAdd, kCmEditDelete, kCmFind, kCmFindNext})
     enable(id, view && view->command_enabled(id));
+  const QString undo_name = doc ? QString::fromLatin1(doc->history().undo_name()) : QString();
+  const QString redo_name = doc ? QString::fromLatin1(doc->history().redo_name()) : QString();
+  if (QAction* undo = actions_.value(kCmEditUndo)) {
+    undo->setEnabled(doc && doc->history().can_undo());
+    undo->setText(undo_menu_text(undo_name));
+    undo->setStatusTip(undo_name.isEmpty() ? status_hint(undo->property(kHintProperty).toString())
+                                           : undo_hint(undo_name));
+  }
+  if (QAction* redo = actions_.value(kCmEditRedo)) {
+    redo->setEnabled(doc && doc->history().can_redo());
+    redo->setText(redo_menu_text(redo_name));
+    redo->setStatusTip(redo_name.isEmpty() ? status_hint(redo->property(kHintProperty).toString())
+                                           : redo_hint(redo_name));
+  }
   for (int id : {kCmCascade, kCmTile, kCmArrangeIcons, kCmCloseAll}) enable(id, any_child);
 }
 
 void thornMainWindow::run_command(int command) {
   if (context_help_) {
     leave_context_help();
-    app_->show_help_topic(command);
+    // Every recent file shares one topic.
+    app_->show_help_topic(command >= kCmFileRecent && command <= kCmFileRecentLast ? int(kCmFileRecent) : command);
     return;
   }
   TAreaDocument* doc = active_document();
@@ -221,8 +252,11 @@ void thornMainWindow::run_command(int command) {
     case kCmFilePrint: print(); break;
     case kCmFilePrintSetup: print_setup(); break;
     case kCmExit: close(); break;
+    case kCmEditUndo: undo_or_redo(true); break;
+    case kCmEditRedo: undo_or_redo(false); break;
     case kCmEditCut:
     case kCmEditCopy:
+    case kCmEditPaste:
     case kCmEditItem:
     case kCmEditAdd:
     case kCmEditDelete:
@@ -246,9 +280,75 @@ void thornMainWindow::run_command(int command) {
       about.exec();
       break;
     }
-    default: break;
+    default:
+      if (command >= kCmFileRecent && command <= kCmFileRecentLast) open_recent(command - kCmFileRecent);
+      break;
   }
   update_commands();
+}
+
+void thornMainWindow::undo_or_redo(bool undo) {
+  // Text fields keep their own undo while they have the focus.
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* line = qobject_cast<QLineEdit*>(focus); line && !line->isReadOnly()) {
+    undo ? line->undo() : line->redo();
+    return;
+  }
+  if (auto* text = qobject_cast<QTextEdit*>(focus); text && !text->isReadOnly()) {
+    undo ? text->undo() : text->redo();
+    return;
+  }
+  if (auto* text = qobject_cast<QPlainTextEdit*>(focus); text && !text->isReadOnly()) {
+    undo ? text->undo() : text->redo();
+    return;
+  }
+  TAreaDocument* doc = active_document();
+  if (!doc) return;
+  EditHistory& history = doc->history();
+  if (undo ? history.undo() : history.redo()) update_captions(doc);
+}
+
+void thornMainWindow::fill_recent_files() {
+  QMenu* file_menu = menus_.value(QStringLiteral("&File"));
+  for (QAction* entry : recent_list_) {
+    file_menu->removeAction(entry);
+    entry->deleteLater();
+  }
+  recent_list_.clear();
+  const auto& entries = app_->settings().recent_files().entries();
+  if (entries.empty() || !recent_anchor_) return;
+  auto* separator = new QAction(file_menu);
+  separator->setSeparator(true);
+  file_menu->insertAction(recent_anchor_, separator);
+  recent_list_.append(separator);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(entries[i].path));
+    auto* entry = new QAction(
+        recent_file_menu_text(int(i) + 1, path, QString::fromLatin1(dialect(entries[i].format).display_name)), file_menu);
+    entry->setStatusTip(QStringLiteral("Opens this zone"));
+    const int command = kCmFileRecent + int(i);
+    connect(entry, &QAction::triggered, this, [this, command] { run_command(command); });
+    file_menu->insertAction(recent_anchor_, entry);
+    recent_list_.append(entry);
+  }
+}
+
+// Opens a recent file in the dialect it was opened in; a file that is gone
+// is taken off the list.
+void thornMainWindow::open_recent(int index) {
+  AppSettings& settings = app_->settings();
+  const auto& entries = settings.recent_files().entries();
+  if (index < 0 || size_t(index) >= entries.size()) return;
+  const RecentFiles::Entry entry = entries[size_t(index)];
+  const QString path = QFile::decodeName(QByteArray::fromStdString(entry.path));
+  if (!QFileInfo(path).isFile()) {
+    settings.forget_recent(entry.path);
+    settings.ui().error(kCaptionApp,
+                        "The file " + entry.path + " is no longer there; it has been taken off the list.");
+    return;
+  }
+  if (settings.file_format() != entry.format) app_->set_file_format(entry.format);
+  app_->documents().open_path(path);
 }
 
 void thornMainWindow::add_view() {

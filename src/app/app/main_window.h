@@ -63,6 +63,10 @@ class thornMainWindow : public QMainWindow {
   void bring_to_front(TAreaView* view);
   void update_captions(TAreaDocument* doc);
   void fill_window_list();
+  void fill_recent_files();
+  void open_recent(int index);
+  // Undo or Redo: a text field with the focus takes its own first.
+  void undo_or_redo(bool undo);
   void add_view();
   void file_format();
   void print_preview();
@@ -77,6 +81,8 @@ class thornMainWindow : public QMainWindow {
   QHash<int, QAction*> actions_;
   QHash<QString, QMenu*> menus_;
   QList<QAction*> window_list_;
+  QAction* recent_anchor_ = nullptr;  // the separator before Exit
+  QList<QAction*> recent_list_;
   bool context_help_ = false;
 };
 

@@ -67,4 +67,6 @@ std::optional<std::string> QtUserInteraction::input_line(const std::string& capt
 
 void QtClipboard::set_text(const std::string& text) { QApplication::clipboard()->setText(to_qt(text)); }
 
+std::string QtClipboard::get_text() const { return from_qt(QApplication::clipboard()->text()); }
+
 }  // namespace brg::app

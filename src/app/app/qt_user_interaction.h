@@ -20,6 +20,7 @@ class QtUserInteraction : public UserInteraction {
 class QtClipboard : public Clipboard {
  public:
   void set_text(const std::string& text) override;
+  std::string get_text() const override;
 };
 
 }  // namespace brg::app

@@ -1,6 +1,9 @@
 #include "app/views/area_list_view.h"
 
+#include <QListView>
+#include <QMainWindow>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/app/commands.h"
@@ -9,6 +12,7 @@
 #include "app/app/system_beep.h"
 #include "app/views/area_list_model.h"
 #include "app/views/list_box.h"
+#include "core/docops/paste.h"
 #include "core/docops/record_ops.h"
 #include "core/model/area_document.h"
 #include "core/ui/user_interaction.h"
@@ -137,6 +141,7 @@ bool TAreaListView::command_enabled(int command) const {
     case kCmEditDelete:
     case kCmEditCopy:
     case kCmEditCut: return selected;
+    case kCmEditPaste: return collection() != kHelps;
     case kCmFind:
     case kCmFindNext: return true;
     default: return false;
@@ -151,6 +156,7 @@ void TAreaListView::run_command(int command) {
     case kCmEditDelete: delete_item(); break;
     case kCmEditCopy: copy(); break;
     case kCmEditCut: cut(); break;
+    case kCmEditPaste: paste(); break;
     case kCmFind: find(); break;
     case kCmFindNext: find_next(); break;
     default: break;
@@ -190,6 +196,14 @@ void TAreaListView::copy() {
 void TAreaListView::cut() {
   int row = selected_row();
   if (row >= 0) cut_record(document(), collection(), row);
+}
+
+void TAreaListView::paste() {
+  PasteResult result = paste_record(document(), collection());
+  if (!result.pasted) return;
+  select_row(int(result.position));
+  if (result.note.empty()) return;
+  if (auto* main = qobject_cast<QMainWindow*>(window())) main->statusBar()->showMessage(to_qt(result.note), 10000);
 }
 
 void TAreaListView::find() {

@@ -51,6 +51,9 @@ class TAreaListView : public TAreaView {
   void delete_on_key();
   void copy();
   void cut();
+  // Adds the record on the clipboard; a vnum it had to change is said in
+  // the main window's status bar.
+  void paste();
   void find();
   void find_next();
 

@@ -5,6 +5,7 @@
 namespace brg {
 
 class TAreaDocument;
+class TMercObj;
 
 // Gathers every change that the document operations make while it lives
 // into one undoable step of the document's history, named for the menu
@@ -22,5 +23,24 @@ class EditStep {
  private:
   TAreaDocument* doc_;
 };
+
+// What the history cannot see by itself. Inside a step it sees every
+// record added to, removed from or replaced in a collection, and the
+// header fields (name, area data, next vnums, defaults for new records).
+// A record changed in place must be announced before the change:
+//
+// One record, before its fields change (a new operation that edits a
+// record directly instead of through store_*):
+void record_change(TAreaDocument& doc, TMercObj& record);
+// Any number of records, before an operation that may change records all
+// over the document in place (stronger or weaker mobiles, renumbering).
+// Every record is saved; what did not change is dropped when the step
+// ends, so a step keeps only the records it changed.
+void record_whole_document_change(TAreaDocument& doc);
+// Outside a step both end the history, as any unrecorded change does.
+
+// The menu name of a step on a record: "Edit Room #3001", "Delete Help",
+// "Add Shop #3000" (a shop by its keeper).
+std::string step_name(const char* verb, int collection, const TMercObj* record);
 
 }  // namespace brg

@@ -1,5 +1,8 @@
 #include "core/docops/record_ops.h"
 
+#include <unordered_map>
+
+#include "core/docops/edit_step.h"
 #include "core/docops/record_editor.h"
 #include "core/docops/reset_maintenance.h"
 #include "core/docops/room_resets.h"
@@ -59,6 +62,7 @@ T* replace_at(TAreaDocument& doc, List& list, int collection, long position, con
   const bool changed = !(*target == record) || differs_elsewhere;
   if (changed) doc.set_dirty();
   if (changed || always_assign) {
+    record_change(doc, *target);
     *target = record;
     target->doc = &doc;
   }
@@ -90,8 +94,9 @@ void delete_room(TAreaDocument& doc, long position) {
   for (TRoom& other : doc.rooms)
     for (int d = 0; d < kDirectionCount; ++d) {
       TExit& exit = other.exits[d];
-      if (exit.to_vnum != vnum) continue;
-      if (other.exit_present[d]) drop_door_reset(doc, exit);
+      if (exit.to_vnum != vnum || !other.exit_present[d]) continue;
+      record_change(doc, other);
+      drop_door_reset(doc, exit);
       other.exit_present[d] = 0;
     }
   // The resets naming the room's vnum act on it, unless an earlier room
@@ -104,9 +109,16 @@ void delete_room(TAreaDocument& doc, long position) {
 // Each mobile's shop link names the shop it keeps, as the reader leaves
 // it: the last shop whose keeper is the mobile's vnum.
 void link_shop_keepers(TAreaDocument& doc) {
-  for (TMobile& mobile : doc.mobiles) mobile.shop = nullptr;
+  std::unordered_map<const TMobile*, TShopData*> kept;
   for (TShopData& shop : doc.shops)
-    if (TMobile* keeper = doc.find_mobile(shop.keeper)) keeper->shop = &shop;
+    if (TMobile* keeper = doc.find_mobile(shop.keeper)) kept[keeper] = &shop;
+  for (TMobile& mobile : doc.mobiles) {
+    auto found = kept.find(&mobile);
+    TShopData* shop = found == kept.end() ? nullptr : found->second;
+    if (mobile.shop == shop) continue;
+    record_change(doc, mobile);
+    mobile.shop = shop;
+  }
 }
 
 // Runs the editor on the record at a position, or on a new record for a
@@ -120,6 +132,9 @@ void edit_in(TAreaDocument& doc, const List& list, long position, Make make_new,
   auto fresh = make_new(doc);
   run(*fresh);
 }
+
+// "Add" for a new record, "Edit" for one stored over another.
+const char* store_verb(long position) { return position < 0 ? "Add" : "Edit"; }
 
 }  // namespace
 
@@ -168,6 +183,7 @@ TRoom& new_room(TAreaDocument& doc) {
 }
 
 void store_mobile(TAreaDocument& doc, const TMobile& mobile, long position) {
+  EditStep step(doc, step_name(store_verb(position), kMobiles, &mobile));
   if (position < 0) {
     append_copy(doc, doc.mobiles, kMobiles, mobile);
     doc.new_mob_act = mobile.act_flags;
@@ -182,6 +198,7 @@ void store_mobile(TAreaDocument& doc, const TMobile& mobile, long position) {
 }
 
 void store_object(TAreaDocument& doc, const TObject& object, long position) {
+  EditStep step(doc, step_name(store_verb(position), kObjects, &object));
   if (position < 0) {
     append_copy(doc, doc.objects, kObjects, object);
     return;
@@ -193,6 +210,7 @@ void store_object(TAreaDocument& doc, const TObject& object, long position) {
 }
 
 void store_help(TAreaDocument& doc, const THelpData& help, long position) {
+  EditStep step(doc, step_name(store_verb(position), kHelps, &help));
   if (position < 0)
     append_copy(doc, doc.helps, kHelps, help);
   else
@@ -200,6 +218,7 @@ void store_help(TAreaDocument& doc, const THelpData& help, long position) {
 }
 
 void store_shop(TAreaDocument& doc, const TShopData& shop, long position) {
+  EditStep step(doc, step_name(store_verb(position), kShops, &shop));
   if (position < 0)
     append_copy(doc, doc.shops, kShops, shop);
   else
@@ -208,6 +227,7 @@ void store_shop(TAreaDocument& doc, const TShopData& shop, long position) {
 }
 
 TRoom* store_room(TAreaDocument& doc, const TRoom& room, long position) {
+  EditStep step(doc, step_name(store_verb(position), kRooms, &room));
   if (position >= 0) {
     const TRoom* target = doc.rooms.at(position);
     if (!target) return nullptr;
@@ -271,6 +291,7 @@ void edit_record(TAreaDocument& doc, RecordEditor& editor, int collection, long 
 }
 
 void delete_record(TAreaDocument& doc, int collection, long position) {
+  EditStep step(doc, step_name("Delete", collection, record_at(doc, collection, position)));
   switch (collection) {
     case kMobiles: remove_record(doc, doc.mobiles, kMobiles, position); break;
     case kObjects: remove_record(doc, doc.objects, kObjects, position); break;
@@ -311,6 +332,7 @@ void copy_record(TAreaDocument& doc, int collection, long position) {
 }
 
 void cut_record(TAreaDocument& doc, int collection, long position) {
+  EditStep step(doc, step_name("Cut", collection, record_at(doc, collection, position)));
   copy_record(doc, collection, position);
   delete_record(doc, collection, position);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/docops/edit_step.h"
 #include "core/model/area_document.h"
 
 namespace brg {
@@ -19,6 +20,7 @@ TReset& append_reset(TAreaDocument& doc, std::unique_ptr<TReset> reset) {
 
 void leave_room(TAreaDocument& doc, TMobReset* placement, int16_t room_vnum) {
   if (TRoom* room = doc.find_room(room_vnum)) {
+    record_change(doc, *room);
     auto& list = room->room_mob_resets;
     list.erase(std::remove(list.begin(), list.end(), placement), list.end());
   }
@@ -27,7 +29,9 @@ void leave_room(TAreaDocument& doc, TMobReset* placement, int16_t room_vnum) {
 void enter_room(TAreaDocument& doc, TMobReset* placement, int16_t room_vnum) {
   if (TRoom* room = doc.find_room(room_vnum)) {
     auto& list = room->room_mob_resets;
-    if (std::find(list.begin(), list.end(), placement) == list.end()) list.push_back(placement);
+    if (std::find(list.begin(), list.end(), placement) != list.end()) return;
+    record_change(doc, *room);
+    list.push_back(placement);
   }
 }
 
@@ -86,6 +90,7 @@ bool remove_reset(TAreaDocument& doc, const TReset* reset) {
 }
 
 TReset* store_reset(TAreaDocument& doc, const TReset& reset, long position) {
+  EditStep step(doc, step_name(position < 0 ? "Add" : "Edit", kResets, &reset));
   if (position < 0) {
     doc.set_dirty();
     return &append_reset(doc, std::make_unique<TReset>(reset));
@@ -94,6 +99,7 @@ TReset* store_reset(TAreaDocument& doc, const TReset& reset, long position) {
   if (!target) return nullptr;
   if (!(*target == reset)) {
     doc.set_dirty();
+    record_change(doc, *target);
     TAreaDocument* owner = target->doc;
     target->TReset::operator=(reset);
     target->doc = owner;
@@ -109,6 +115,7 @@ std::unique_ptr<TMobReset> new_mob_reset(TAreaDocument& doc) {
 }
 
 TMobReset* store_mob_reset(TAreaDocument& doc, const TMobReset& mob_reset, long position) {
+  EditStep step(doc, step_name(position < 0 ? "Add" : "Edit", kMobResets, &mob_reset));
   if (position >= 0) {
     TMobReset* target = doc.mob_resets.at(position);
     if (!target) return nullptr;
@@ -116,6 +123,7 @@ TMobReset* store_mob_reset(TAreaDocument& doc, const TMobReset& mob_reset, long 
       doc.set_dirty();
       const int16_t former_room = target->argument3;
       const std::vector<TReset*> former = dependents_of(*target);
+      record_change(doc, *target);
       *target = mob_reset;
       target->doc = &doc;
       replace_dependents(doc, *target, former);
@@ -148,6 +156,7 @@ TMobReset* store_mob_reset(TAreaDocument& doc, const TMobReset& mob_reset, long 
 bool delete_mob_reset(TAreaDocument& doc, long position) {
   TMobReset* placement = doc.mob_resets.at(position);
   if (!placement) return false;
+  EditStep step(doc, step_name("Delete", kMobResets, placement));
   for (const TReset* dependent : dependents_of(*placement)) remove_reset(doc, dependent);
   leave_room(doc, placement, placement->argument3);
   doc.mob_resets.remove_at(size_t(position));

@@ -22,6 +22,8 @@ class AppServices {
   virtual TLibrary& library() = 0;  // flag and type database of file_format()
   virtual UserInteraction& ui() = 0;
   virtual Clipboard& clipboard() = 0;
+  // How many steps each document's undo history keeps.
+  virtual int undo_limit() const { return 200; }
 
   // The room most recently made by the new-room operation of any document;
   // storing a room at position -1 appends this very object and empties the

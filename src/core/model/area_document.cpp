@@ -8,9 +8,26 @@
 
 namespace brg {
 
-TAreaDocument::TAreaDocument(AppServices& app) : app_(&app) {}
+TAreaDocument::TAreaDocument(AppServices& app) : app_(&app) {
+  mobiles.set_journal(&history_, kMobiles);
+  objects.set_journal(&history_, kObjects);
+  rooms.set_journal(&history_, kRooms);
+  helps.set_journal(&history_, kHelps);
+  shops.set_journal(&history_, kShops);
+  resets.set_journal(&history_, kResets);
+  mob_resets.set_journal(&history_, kMobResets);
+}
 
-TAreaDocument::~TAreaDocument() = default;
+// The collections go before the history, and must not report to it.
+TAreaDocument::~TAreaDocument() {
+  mobiles.set_journal(nullptr, kMobiles);
+  objects.set_journal(nullptr, kObjects);
+  rooms.set_journal(nullptr, kRooms);
+  helps.set_journal(nullptr, kHelps);
+  shops.set_journal(nullptr, kShops);
+  resets.set_journal(nullptr, kResets);
+  mob_resets.set_journal(nullptr, kMobResets);
+}
 
 std::string TAreaDocument::title() const {
   if (path_.empty()) return "Untitled";
@@ -39,7 +56,18 @@ void TAreaDocument::notify_revert() {
 }
 
 void TAreaDocument::retire(std::unique_ptr<TMercObj> record) {
-  if (record) retired_.push_back(std::move(record));
+  if (record) {
+    const TMercObj* key = record.get();
+    retired_.emplace(key, std::move(record));
+  }
+}
+
+std::unique_ptr<TMercObj> TAreaDocument::unretire(const TMercObj* record) {
+  auto it = retired_.find(record);
+  if (it == retired_.end()) return nullptr;
+  std::unique_ptr<TMercObj> out = std::move(it->second);
+  retired_.erase(it);
+  return out;
 }
 
 void TAreaDocument::link_exits() {
@@ -54,6 +82,8 @@ void TAreaDocument::link_exits() {
 }
 
 void TAreaDocument::renumber(int first_vnum) {
+  // Vnums and references change all over the area.
+  history_.note_all_records();
   int16_t next = int16_t(first_vnum);
   for (TRoom& room : rooms) room.new_vnum = next++;
   next = int16_t(first_vnum);

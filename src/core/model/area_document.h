@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/model/app_services.h"
+#include "core/model/edit_history.h"
 #include "core/model/help.h"
 #include "core/model/mobile.h"
 #include "core/model/object.h"
@@ -64,7 +66,16 @@ class TAreaDocument {
   // The file name without folders, or "Untitled" for a new area.
   std::string title() const;
   bool is_dirty() const { return dirty_; }
-  void set_dirty(bool dirty = true) { dirty_ = dirty; }
+  // Clearing the mark says the document equals its file now; the history
+  // clears it again when undo or redo come back to this state.
+  void set_dirty(bool dirty = true) {
+    dirty_ = dirty;
+    if (!dirty) history_.mark_saved();
+  }
+
+  // --- Undo and redo ----------------------------------------------------------
+  EditHistory& history() { return history_; }
+  const EditHistory& history() const { return history_; }
 
   // --- Application settings, asked each time ------------------------------
   AppServices& app() const { return *app_; }
@@ -92,8 +103,11 @@ class TAreaDocument {
   void renumber(int first_vnum);
 
   // Keeps a removed record alive until the document is destroyed, since
-  // exits and notifications may still refer to it.
+  // exits, notifications and the undo history may still refer to it.
   void retire(std::unique_ptr<TMercObj> record);
+  // Hands a retired record back (undo puts it into its list again);
+  // nullptr when the record was never retired.
+  std::unique_ptr<TMercObj> unretire(const TMercObj* record);
 
   // --- Header ---------------------------------------------------------------
   std::string name;
@@ -134,7 +148,10 @@ class TAreaDocument {
   std::string path_;
   bool dirty_ = false;
   std::vector<DocumentObserver*> observers_;
-  std::vector<std::unique_ptr<TMercObj>> retired_;
+  std::unordered_map<const TMercObj*, std::unique_ptr<TMercObj>> retired_;
+  // Made last and destroyed first: the destructor first stops the
+  // collections from reporting to it.
+  EditHistory history_{*this};
 };
 
 }  // namespace brg

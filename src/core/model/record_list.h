@@ -9,6 +9,21 @@
 
 namespace brg {
 
+class TMercObj;
+
+// Told of every change to the order of a collection, so that the edit
+// history can take it back. A record leaving an owning list must be kept
+// alive (the document's retire()), since undoing brings that very object
+// back; a list cleared at once destroys its records and cannot be followed.
+class ListJournal {
+ public:
+  virtual ~ListJournal() = default;
+  virtual void inserted(int collection, size_t position, TMercObj* record) = 0;
+  virtual void removed(int collection, size_t position, TMercObj* record) = 0;
+  virtual void replaced(int collection, size_t position, TMercObj* before, TMercObj* after) = 0;
+  virtual void lost_track() = 0;
+};
+
 // An owning list of records in list order.
 template <class T>
 class RecordList {
@@ -32,24 +47,37 @@ class RecordList {
 
   T& append(std::unique_ptr<T> record) {
     items_.push_back(std::move(record));
+    if (journal_) journal_->inserted(collection_, items_.size() - 1, items_.back().get());
     return *items_.back();
   }
   T& insert(size_t position, std::unique_ptr<T> record) {
     auto it = items_.insert(items_.begin() + long(position), std::move(record));
+    if (journal_) journal_->inserted(collection_, position, it->get());
     return **it;
   }
   std::unique_ptr<T> remove_at(size_t position) {
     std::unique_ptr<T> out = std::move(items_[position]);
     items_.erase(items_.begin() + long(position));
+    if (journal_) journal_->removed(collection_, position, out.get());
     return out;
   }
   // Swaps the record at a position for another; returns the old one.
   std::unique_ptr<T> replace_at(size_t position, std::unique_ptr<T> record) {
     std::swap(items_[position], record);
+    if (journal_) journal_->replaced(collection_, position, record.get(), items_[position].get());
     return record;
   }
-  void clear() { items_.clear(); }
+  void clear() {
+    if (journal_ && !items_.empty()) journal_->lost_track();
+    items_.clear();
+  }
   void reserve(size_t n) { items_.reserve(n); }
+
+  // The journal told of every change, with the list's collection code.
+  void set_journal(ListJournal* journal, int collection) {
+    journal_ = journal;
+    collection_ = collection;
+  }
 
   class iterator {
    public:
@@ -68,6 +96,8 @@ class RecordList {
 
  protected:
   std::vector<std::unique_ptr<T>> items_;
+  ListJournal* journal_ = nullptr;
+  int collection_ = 0;
 };
 
 // A record list with an index by 16-bit vnum. The index answers as a scan in
@@ -87,6 +117,7 @@ class VnumRecordList : private RecordList<T> {
   using RecordList<T>::back;
   using RecordList<T>::position_of;
   using RecordList<T>::reserve;
+  using RecordList<T>::set_journal;
   using RecordList<T>::begin;
   using RecordList<T>::end;
   using typename RecordList<T>::iterator;
@@ -146,18 +177,36 @@ class RecordRefList {
     auto it = std::find(items_.begin(), items_.end(), record);
     return it == items_.end() ? -1 : long(it - items_.begin());
   }
-  void append(T* record) { items_.push_back(record); }
+  void append(T* record) {
+    items_.push_back(record);
+    if (journal_) journal_->inserted(collection_, items_.size() - 1, record);
+  }
+  void insert(size_t position, T* record) {
+    items_.insert(items_.begin() + long(position), record);
+    if (journal_) journal_->inserted(collection_, position, record);
+  }
   T* remove_at(size_t position) {
     T* out = items_[position];
     items_.erase(items_.begin() + long(position));
+    if (journal_) journal_->removed(collection_, position, out);
     return out;
   }
-  void clear() { items_.clear(); }
+  void clear() {
+    if (journal_ && !items_.empty()) journal_->lost_track();
+    items_.clear();
+  }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
+  void set_journal(ListJournal* journal, int collection) {
+    journal_ = journal;
+    collection_ = collection;
+  }
+
  private:
   std::vector<T*> items_;
+  ListJournal* journal_ = nullptr;
+  int collection_ = 0;
 };
 
 }  // namespace brg

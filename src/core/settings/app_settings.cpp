@@ -21,6 +21,9 @@ AppSettings::AppSettings(UserInteraction& ui, Clipboard& clipboard, std::string 
   y_font_ = profile_.read_int(kProfileSection, "yFont", 0);
   set_file_format(format_from_mode(profile_.read_int(kProfileSection, "Mode", 0)));
   mobprogs_ = profile_.read_int(kProfileSection, "MOBprogs", 1) != 0;
+  undo_limit_ = profile_.read_int(kProfileSection, "UndoLimit", 200);
+  if (undo_limit_ < 1) undo_limit_ = 200;
+  recent_.read(profile_, kProfileSection);
 }
 
 AppSettings::~AppSettings() = default;
@@ -59,6 +62,16 @@ std::vector<std::string> AppSettings::extra_spec_funs() const {
     names.push_back(std::move(name));
   }
   return names;
+}
+
+void AppSettings::note_opened(const std::string& path, AreaFormat format) {
+  recent_.opened(path, format);
+  recent_.write(profile_, kProfileSection);
+}
+
+void AppSettings::forget_recent(const std::string& path) {
+  recent_.remove(path);
+  recent_.write(profile_, kProfileSection);
 }
 
 void AppSettings::save() {

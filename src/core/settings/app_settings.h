@@ -6,6 +6,7 @@
 
 #include "core/model/app_services.h"
 #include "core/settings/ini_file.h"
+#include "core/settings/recent_files.h"
 
 namespace brg {
 
@@ -33,6 +34,8 @@ class AppSettings : public AppServices {
   TLibrary& library() override { return *library_; }
   UserInteraction& ui() override { return *ui_; }
   Clipboard& clipboard() override { return *clipboard_; }
+  // Profile key UndoLimit: steps of each document's undo history.
+  int undo_limit() const override { return undo_limit_; }
 
   // Writes back the old database's changes, then loads the new one.
   void set_file_format(AreaFormat format);
@@ -45,6 +48,11 @@ class AppSettings : public AppServices {
 
   // Extra special-function names offered by the mobile dialog.
   std::vector<std::string> extra_spec_funs() const;
+
+  // The areas opened last; written to the profile as they change.
+  const RecentFiles& recent_files() const { return recent_; }
+  void note_opened(const std::string& path, AreaFormat format);
+  void forget_recent(const std::string& path);
 
   // At exit: the database's changes, Mode and MOBprogs.
   void save();
@@ -63,6 +71,8 @@ class AppSettings : public AppServices {
   bool mobprogs_ = true;
   int x_font_ = 0;
   int y_font_ = 0;
+  int undo_limit_ = 200;
+  RecentFiles recent_;
   std::unique_ptr<TLibrary> library_;
 };
 

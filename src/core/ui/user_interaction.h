@@ -44,6 +44,8 @@ class Clipboard {
  public:
   virtual ~Clipboard() = default;
   virtual void set_text(const std::string& text) = 0;
+  // The plain text the clipboard holds now ("" when none).
+  virtual std::string get_text() const { return {}; }
 };
 
 // Message captions used across the program.

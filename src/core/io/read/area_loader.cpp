@@ -91,14 +91,20 @@ bool load_area(TAreaDocument& doc, TextStream& in, const std::string& folder) {
   doc.next_room_vnum = -1;
   doc.load_report.clear();
   LoadContext ctx{doc, &in, doc.format(), folder.empty() ? std::string(".") : folder};
-  try {
-    read_sections(ctx);
-  } catch (const LoadFailure& failure) {
-    doc.load_report = failure.report();
-    doc.app().ui().error(kCaptionUnhandled, failure.report());
-    return false;
+  {
+    // What the file holds is where the undo history starts.
+    EditHistory::Pause loading(doc.history());
+    try {
+      read_sections(ctx);
+    } catch (const LoadFailure& failure) {
+      doc.load_report = failure.report();
+      doc.app().ui().error(kCaptionUnhandled, failure.report());
+      doc.history().forget();
+      return false;
+    }
+    doc.link_exits();
   }
-  doc.link_exits();
+  doc.history().forget();
   if (ctx.mobprogs_read && !doc.app().mobprogs_enabled()) doc.app().ui().inform(kCaptionBRG, kMobprogsNotEnabled);
   return true;
 }
