@@ -572,7 +572,10 @@ int RoomEditModel::add_object() {
   reset.argument2 = 100;
   reset.argument3 = working_.vnum;
   reset.comment = field_text(object->short_descr + " to " + working_.name, true);
+  // The reset and the stored room's list of it are one step to undo.
+  EditStep step(*doc_, format("Edit Room #%d", int(stored_->vnum)));
   TReset* stored = store_reset(*doc_, reset, -1);
+  record_change(*doc_, *stored_);
   working_.room_obj_resets.push_back(stored);
   stored_->room_obj_resets.push_back(stored);
   for (ListEntry& line : object_lines_) line.selected = false;
