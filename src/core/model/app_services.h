@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/model/area_format.h"
 #include "core/model/room.h"
@@ -22,6 +23,10 @@ class AppServices {
   virtual TLibrary& library() = 0;  // flag and type database of file_format()
   virtual UserInteraction& ui() = 0;
   virtual Clipboard& clipboard() = 0;
+  // The stock server whose files are being read ("merc21"), when the user
+  // named one: its skill table then gives the spell of each slot number.
+  // Empty: the dialect's flag database alone decides.
+  virtual std::string reading_server() const { return {}; }
 
   // The room most recently made by the new-room operation of any document;
   // storing a room at position -1 appends this very object and empties the
