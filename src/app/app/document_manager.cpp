@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 
 #include "app/app/qt_text.h"
+#include "app/app/save_conversion.h"
+#include "app/dialogs/conversion_dialog.h"
 #include "app/views/area_list_view.h"
 #include "core/model/area_document.h"
 #include "core/model/area_format.h"
@@ -70,6 +72,9 @@ TDocManager::TDocManager(AppSettings& settings, EditorRegistry& editors, QObject
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromLatin1(kAreaDefaultExtension));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+  choose_conversion = [](QWidget* owner, const ConversionReport& report) {
+    return TConversionDialog(report, owner).exec();
   };
 }
 
@@ -165,6 +170,8 @@ bool TDocManager::save(TAreaDocument& doc, QWidget* owner) {
 }
 
 bool TDocManager::save_as(TAreaDocument& doc, QWidget* owner) {
+  if (!prepare_conversion(doc, [&](const ConversionReport& report) { return choose_conversion(owner, report); }))
+    return false;
   QString suggestion = doc.path().empty() ? last_folder_ : display_path(doc.path());
   QString path = choose_save_path(owner, suggestion);
   if (path.isEmpty()) return false;

@@ -49,14 +49,15 @@ std::vector<int> spell_indexes(const ServerProfile& server, int item_type) {
 // The enum field of enums.tsv a ROM word value is looked up in, with the
 // value the server gives a word it does not know.
 struct WordField {
-  const char* reads;    // the item_types.tsv rom_values word
-  const char* field;    // enums.tsv field
-  const char* fallback; // what an unknown word becomes
+  const char* reads;     // the item_types.tsv rom_values word
+  const char* field;     // enums.tsv field
+  const char* fallback;  // the word for what an unknown word becomes
+  int fallback_value;    // what an unknown word becomes
 };
 constexpr WordField kWordFields[] = {
-    {"weapon_class", "weapon_word", "exotic"},
-    {"attack", "attack_word", "none"},
-    {"liquid", "liquid", nullptr},
+    {"weapon_class", "weapon_word", "exotic", 0},
+    {"attack", "attack_word", "none", 0},
+    {"liquid", "liquid", nullptr, -1},
 };
 
 class Pass {
@@ -274,13 +275,16 @@ class Pass {
     if (server_.enum_lookup(field.field, value)) return;
     // Attack 0 is "none", whose message is "hit": the Merc "hit" is the same.
     if (std::string_view(field.field) == "attack_word" && iequals(value, "hit")) return;
+    // An unknown weapon class is exotic: the word itself is as good.
+    if (field.fallback && iequals(value, field.fallback)) return;
+    int32_t number = 0;
+    if (parse_plain_decimal(value, number) && number == field.fallback_value) return;
     const std::string fallback = field.fallback ? field.fallback : "-1";
     meet(FindingClass::ValueWord, ServerTakes::Silent, record, object.vnum,
          format("v%d %s '%s' is not a %s word: it becomes %s", i, field.reads, value.c_str(), server_name(),
                 fallback.c_str()),
          [&] {
            const std::string before = value;
-           int32_t number = 0;
            const ServerEnum* named = parse_plain_decimal(value, number) ? server_.enum_value(field.field, number)
                                                                          : nullptr;
            value = named ? named->name : field.fallback ? field.fallback : "";
@@ -449,7 +453,7 @@ std::vector<ConversionFinding> check_conversion(const std::vector<ConversionArea
     const ServerProfile& server = *target.server;
     const ServerTakes takes = server.string_space_fatal ? ServerTakes::Refused : ServerTakes::Logged;
     findings.push_back(
-        {FindingClass::StringSpace, takes, areas.empty() ? std::string() : areas.front().file, "the world", 0,
+        {FindingClass::StringSpace, takes, "the world", "all areas", 0,
          format("the world needs about %lld bytes of string space; %s has %lld (MAX_STRING %lld less %lld)%s",
                 (long long)space.used, server.display_name.c_str(), (long long)space.limit,
                 (long long)server.string_space, (long long)server.string_length_max,

@@ -21,6 +21,7 @@ AppSettings::AppSettings(UserInteraction& ui, Clipboard& clipboard, std::string 
   y_font_ = profile_.read_int(kProfileSection, "yFont", 0);
   set_file_format(format_from_mode(profile_.read_int(kProfileSection, "Mode", 0)));
   mobprogs_ = profile_.read_int(kProfileSection, "MOBprogs", 1) != 0;
+  reading_server_ = profile_.read_string(kProfileSection, "FromServer", "");
 }
 
 AppSettings::~AppSettings() = default;
@@ -66,6 +67,7 @@ void AppSettings::save() {
   report_unwritten(private_);
   profile_.write_int(kProfileSection, "Mode", static_cast<int>(format_));
   profile_.write_int(kProfileSection, "MOBprogs", mobprogs_ ? 1 : 0);
+  profile_.write_string(kProfileSection, "FromServer", reading_server_);
   report_unwritten(profile_);
 }
 
