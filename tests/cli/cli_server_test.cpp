@@ -22,7 +22,7 @@ constexpr const char* kPatrolArea =
     "#ROOMS\n#100\nRoom~\nA room.\n~\n0 0 1\nS\n#0\n\n"
     "#SPECIALS\nM 100 spec_patrolman\nS\n\n#$\n";
 
-struct Run {
+struct CliResult {
   int status;
   std::string out;
   std::string err;
@@ -35,7 +35,7 @@ class CliServerTest : public ::testing::Test {
 
   void SetUp() override { setenv("BRAMBLEGATE_CONFIG_DIR", config.path().c_str(), 1); }
 
-  Run cli(const std::string& args) {
+  CliResult cli(const std::string& args) {
     std::string command = std::string("'") + BRG_CLI_PATH + "' " + args + " >'" + dir.file("stdout") + "' 2>'" +
                           dir.file("stderr") + "'";
     int raw = std::system(command.c_str());
@@ -50,7 +50,7 @@ TEST_F(CliServerTest, AWorldIsAdaptedIntoOutDirAndEntriesOutsideItAreRefused) {
   dir.write("evil.are", kPatrolArea);
   dir.write("world/area.lst", "patrol.are\n../evil.are\n/etc/evil.are\nC:\\evil.are\n$\n");
 
-  Run run = cli("convert --from merc2 --to merc2 --adapt --out-dir '" + dir.file("out") + "' '" +
+  CliResult run = cli("convert --from merc2 --to merc2 --adapt --out-dir '" + dir.file("out") + "' '" +
                 dir.file("world/area.lst") + "'");
   EXPECT_EQ(run.status, 1) << run.err;  // the refused entries
   for (const char* entry : {"'../evil.are'", "'/etc/evil.are'", "'C:\\evil.are'"})
@@ -76,21 +76,21 @@ TEST_F(CliServerTest, AWorldIsAdaptedIntoOutDirAndEntriesOutsideItAreRefused) {
 TEST_F(CliServerTest, ServerFindingsWarnAndStrictFails) {
   const std::string area = dir.write("patrol.are", kPatrolArea);
   fs::create_directories(dir.file("out"));
-  Run warn = cli("convert --from merc2 --to merc2 --server merc22 --out-dir '" + dir.file("out") + "' '" + area + "'");
+  CliResult warn = cli("convert --from merc2 --to merc2 --server merc22 --out-dir '" + dir.file("out") + "' '" + area + "'");
   EXPECT_EQ(warn.status, 0);
   EXPECT_NE(warn.err.find("mobile #100: warning: special: refused at boot: special procedure spec_patrolman"),
             std::string::npos)
       << warn.err;
   EXPECT_NE(read_file(dir.file("out/patrol.are")).find("spec_patrolman"), std::string::npos);  // as is
 
-  Run strict = cli("convert --from merc2 --to merc2 --server merc22 --strict --force --out-dir '" + dir.file("out") +
+  CliResult strict = cli("convert --from merc2 --to merc2 --server merc22 --strict --force --out-dir '" + dir.file("out") +
                    "' '" + area + "'");
   EXPECT_EQ(strict.status, 1);
   // For ROM, which has the special, nothing is found.
   EXPECT_EQ(cli("check --dialect merc2 --server rom24b6 --strict '" + area + "'").status, 0);
 
-  Run json = cli("check --dialect merc2 --server merc22 --format json '" + area + "'");
-  Json doc = parse_json(json.out);
+  CliResult json = cli("check --dialect merc2 --server merc22 --format json '" + area + "'");
+  test::Json doc = test::parse_json(json.out);
   ASSERT_EQ(doc["conversion"].size(), 1u) << json.out;
   EXPECT_EQ(doc["conversion"][0]["class"].str(), "special");
   EXPECT_EQ(doc["conversion"][0]["server_takes"].str(), "refused at boot");
@@ -102,7 +102,7 @@ TEST_F(CliServerTest, ServerOptionsAreChecked) {
   for (const char* args : {"convert --from merc2 --to envy2 --server merc22 -o x.are",
                            "convert --from merc2 --to tfc1 --adapt -o x.are", "check --server merc99",
                            "convert --from merc2 --to merc2 --from-server nonesuch -o x.are"}) {
-    Run run = cli(std::string(args) + " '" + area + "'");
+    CliResult run = cli(std::string(args) + " '" + area + "'");
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_FALSE(run.err.empty()) << args;
   }
