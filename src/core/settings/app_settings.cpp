@@ -67,7 +67,9 @@ void AppSettings::save() {
   report_unwritten(private_);
   profile_.write_int(kProfileSection, "Mode", static_cast<int>(format_));
   profile_.write_int(kProfileSection, "MOBprogs", mobprogs_ ? 1 : 0);
-  profile_.write_string(kProfileSection, "FromServer", reading_server_);
+  // Written once a server was chosen, so that choosing none clears it again.
+  if (!reading_server_.empty() || !profile_.read_string(kProfileSection, "FromServer", "").empty())
+    profile_.write_string(kProfileSection, "FromServer", reading_server_);
   report_unwritten(profile_);
 }
 
