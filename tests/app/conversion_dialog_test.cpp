@@ -1,5 +1,6 @@
 // The conversion dialog: a Save As into another dialect shows what the
 // target server meets, and adapts, saves as is or cancels.
+#include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,8 @@
 #include "app/app/main_window.h"
 #include "app/dialogs/conversion_dialog.h"
 #include "app/dialogs/conversion_dialog_model.h"
+#include "app/dialogs/file_format_dialog.h"
+#include "core/settings/app_settings.h"
 #include "core/model/area_document.h"
 #include "gui_fixture.h"
 
@@ -92,6 +95,19 @@ class ConversionDialogTest : public QObject {
     QVERIFY(QFileInfo::exists(target));
     QVERIFY(doc->mobiles[0].spec_fun.empty());
     QVERIFY(read_file(target.toStdString()).find("spec_patrolman") == std::string::npos);
+  }
+
+  void the_file_format_dialog_keeps_the_server_whose_files_are_read() {
+    GuiApp gui;
+    {
+      TFileFormatDialog dialog(*gui.app);
+      QCOMPARE(dialog.server_box()->currentData().toString(), QString());  // "Any"
+      dialog.server_box()->setCurrentIndex(dialog.server_box()->findData(QStringLiteral("merc21")));
+      dialog.accept();
+    }
+    QCOMPARE(q(gui.app->settings().reading_server()), QStringLiteral("merc21"));
+    TFileFormatDialog again(*gui.app);
+    QCOMPARE(again.server_box()->currentText(), QStringLiteral("Merc 2.1"));
   }
 };
 
