@@ -12,8 +12,10 @@ foreach(table IN LISTS tables)
   string(LENGTH "${hex}" hex_length)
   math(EXPR size "${hex_length} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  # Sixteen bytes a line keeps the generated file readable.
-  string(REGEX REPLACE "((0x..,){16})" "\\1\n" bytes "${bytes}")
+  # Sixteen bytes a line keeps the generated file readable (CMake's regular
+  # expressions have no counted repeats).
+  string(REPEAT "0x..," 16 sixteen)
+  string(REGEX REPLACE "(${sixteen})" "\\1\n" bytes "${bytes}")
   string(APPEND body "const unsigned char kTable${n}[] = {\n${bytes}0};\n\n")
   string(APPEND index "      {\"${table}\", std::string_view(reinterpret_cast<const char*>(kTable${n}), ${size})},\n")
   math(EXPR n "${n} + 1")
