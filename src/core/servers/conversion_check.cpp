@@ -1,7 +1,6 @@
 #include "core/servers/conversion_check.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "core/flagdb/type_library.h"
 #include "core/io/read/text_reader.h"
@@ -328,122 +327,7 @@ class Pass {
   std::vector<ConversionFinding> out_;
 };
 
-// The cost of one string in the server's string space.
-int64_t string_cost(std::string_view text) {
-  int64_t length = 0;
-  for (char c : text) length += c == '\r' ? 0 : c == '\n' ? 2 : 1;
-  return length + 1 + 4;
-}
-
-class StringCounter {
- public:
-  void add(const std::string& text) {
-    if (text.empty()) return;  // fread_string gives the shared empty string
-    if (seen_.insert(text).second) used_ += string_cost(text);
-  }
-  int64_t used() const { return used_; }
-
- private:
-  std::unordered_set<std::string> seen_;
-  int64_t used_ = 0;
-};
-
-void count_area(StringCounter& strings, const TAreaDocument& doc, const ConversionTarget& target) {
-  const Dialect& d = dialect(target.format);
-  strings.add(doc.name);
-  if (d.rom24_layout) strings.add(doc.short_name);
-  for (const THelpData& help : doc.helps) {
-    strings.add(help.keywords);
-    strings.add(help.help_text);
-  }
-  for (const TMobile& mobile : doc.mobiles) {
-    strings.add(mobile.name);
-    strings.add(mobile.short_descr);
-    strings.add(mobile.long_descr + "\n");  // written with its line end
-    strings.add(mobile.look_descr);
-    if (d.envy2_race || d.rom24_layout) strings.add(mobile.race_name.empty() && d.rom24_layout ? "unique" : mobile.race_name);
-    if (target.mobprogs && target.server->inline_mobprogs)
-      for (const TMobProgData& prog : mobile.mobprogs) {
-        strings.add(prog.argument);
-        strings.add(prog.commands);
-      }
-  }
-  for (const TObject& object : doc.objects) {
-    strings.add(object.name);
-    strings.add(object.short_descr);
-    strings.add(object.long_descr);
-    if (d.rom24_layout) strings.add(object.material);
-    if (d.envy)
-      for (int i = 0; i < 4; ++i)
-        strings.add(value_written_as_text(*target.library, target.format, object, i)
-                        ? object.values[i]
-                        : std::to_string(numeric_value(*target.library, object, i)));
-    for (const TExtraDescr& extra : object.extra_descrs) {
-      strings.add(extra.keyword);
-      strings.add(extra.description);
-    }
-  }
-  for (const TRoom& room : doc.rooms) {
-    strings.add(room.name);
-    strings.add(room.description);
-    for (int dir = 0; dir < kDirectionCount; ++dir) {
-      if (!room.exit_present[dir]) continue;
-      strings.add(room.exits[dir].description);
-      strings.add(room.exits[dir].keyword);
-    }
-    for (const TExtraDescr& extra : room.extra_descrs) {
-      strings.add(extra.keyword);
-      strings.add(extra.description);
-    }
-  }
-}
-
 }  // namespace
-
-const char* finding_class_title(FindingClass kind) {
-  switch (kind) {
-    case FindingClass::Section: return "Sections the server refuses";
-    case FindingClass::Special: return "Special procedures the server lacks";
-    case FindingClass::Spell: return "Spells under another slot number or missing";
-    case FindingClass::MobProg: return "MOBprograms the server cannot read";
-    case FindingClass::Race: return "Races the server lacks";
-    case FindingClass::FlagWidth: return "Flag bits beyond the server's field width";
-    case FindingClass::ValueWord: return "Values read as words or numbers";
-    case FindingClass::StringSpace: return "String space";
-  }
-  return "";
-}
-
-const char* finding_class_code(FindingClass kind) {
-  switch (kind) {
-    case FindingClass::Section: return "section";
-    case FindingClass::Special: return "special";
-    case FindingClass::Spell: return "spell";
-    case FindingClass::MobProg: return "mobprog";
-    case FindingClass::Race: return "race";
-    case FindingClass::FlagWidth: return "flag-width";
-    case FindingClass::ValueWord: return "value-word";
-    case FindingClass::StringSpace: return "string-space";
-  }
-  return "";
-}
-
-const char* server_takes_text(ServerTakes takes) {
-  switch (takes) {
-    case ServerTakes::Refused: return "refused at boot";
-    case ServerTakes::Aborts: return "aborts the server";
-    case ServerTakes::Logged: return "logged and changed";
-    case ServerTakes::Silent: return "silently changed";
-    case ServerTakes::Dropped: return "dropped";
-  }
-  return "";
-}
-
-bool ConversionReport::stops_server() const {
-  for (const ConversionFinding& f : findings)
-    if (brg::stops_server(f.takes)) return true;
-  return false;
-}
 
 std::vector<ConversionFinding> check_conversion(const std::vector<ConversionArea>& areas,
                                                 const ConversionTarget& target) {
@@ -467,15 +351,6 @@ std::vector<ConversionFinding> adapt_conversion(const std::vector<ConversionArea
   return Pass(target, true).run(areas);
 }
 
-StringSpace estimate_string_space(const std::vector<ConversionArea>& areas, const ConversionTarget& target) {
-  StringCounter strings;
-  for (const ConversionArea& area : areas) count_area(strings, *area.doc, target);
-  StringSpace space;
-  space.used = strings.used();
-  space.limit = target.server->string_space - target.server->string_length_max;
-  return space;
-}
-
 ConversionReport make_conversion_report(const std::vector<ConversionArea>& areas, const ConversionTarget& target,
                                         bool adapt) {
   ConversionReport report;
@@ -486,43 +361,6 @@ ConversionReport make_conversion_report(const std::vector<ConversionArea>& areas
   report.findings = check_conversion(areas, target);
   report.string_space = estimate_string_space(areas, target);
   return report;
-}
-
-std::string conversion_report_text(const ConversionReport& report) {
-  const ServerProfile* server = find_server_profile(report.server);
-  std::string out = format("Conversion for %s (%s), written as %s\n",
-                           server ? server->display_name.c_str() : report.server.c_str(), report.server.c_str(),
-                           report.dialect.c_str());
-  out += format("%zu change(s), %zu finding(s), %zu file(s) left out\n", report.changes.size(),
-                report.findings.size(), report.left_out.size());
-  auto group = [&](const std::vector<ConversionFinding>& list, const char* heading, bool with_takes) {
-    if (list.empty()) return;
-    out += format("\n%s\n", heading);
-    for (int k = 0; k < kFindingClassCount; ++k) {
-      const FindingClass kind = FindingClass(k);
-      size_t count = 0;
-      for (const ConversionFinding& f : list) count += f.kind == kind;
-      if (!count) continue;
-      out += format("  %s (%zu)\n", finding_class_title(kind), count);
-      for (const ConversionFinding& f : list) {
-        if (f.kind != kind) continue;
-        out += format("    %s: %s: %s", f.file.c_str(), f.record.c_str(), f.message.c_str());
-        if (with_takes) out += format(" [%s]", server_takes_text(f.takes));
-        out += '\n';
-      }
-    }
-  };
-  group(report.changes, "Changed", false);
-  group(report.findings, report.adapted ? "Still met by the server" : "Findings", true);
-  if (!report.left_out.empty()) {
-    out += "\nLeft out of the area list\n";
-    for (const auto& [file, why] : report.left_out) out += format("  %s: %s\n", file.c_str(), why.c_str());
-  }
-  out += format("\nString space: about %lld of %lld bytes%s\n", (long long)report.string_space.used,
-                (long long)report.string_space.limit, report.string_space.exceeded() ? " (exceeded)" : "");
-  out += report.stops_server() ? "The server stops at boot with this world.\n"
-                               : "By the known facts, the server boots this world.\n";
-  return out;
 }
 
 }  // namespace brg
