@@ -3,7 +3,9 @@
 #include "cli/area_loading.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
+#include "cli/server_conversion.h"
 #include "cli/world_check.h"
+#include "core/servers/server_profile.h"
 
 namespace brg::cli {
 
@@ -11,6 +13,7 @@ int run_check(const Options& o, std::ostream& out, std::ostream& err) {
   AreaFormat format = reading_dialect(o.dialect);
   BatchUser user(err, o.assume_yes);
   HeadlessApp app = batch_app(user, format, o.mobprogs);
+  app.set_reading_server(o.from_server);
 
   std::vector<LoadedArea> areas;
   for (const std::string& path : expand_area_lists(o.files)) areas.push_back(load_area(app, user, path));
@@ -26,6 +29,18 @@ int run_check(const Options& o, std::ostream& out, std::ostream& err) {
     if (!o.json) err << area.path << ": cannot be read:\n" << area.report << '\n';
   }
   std::vector<Finding> findings = check_world(inputs, user.dropped_specials());
+
+  // What a stock server does with these areas written for it.
+  const ServerProfile* server = o.server.empty() ? nullptr : find_server_profile(o.server);
+  std::vector<ConversionFinding> conversion;
+  if (server) {
+    std::vector<ConversionArea> opened;
+    for (const LoadedArea& area : areas)
+      if (area.opened) opened.push_back({area.path, area.doc.get()});
+    conversion = check_conversion(opened, server_target(app, *server, server->dialect, o.mobprogs));
+  }
+  bool server_stops = false;
+  for (const ConversionFinding& f : conversion) server_stops = server_stops || stops_server(f.takes);
 
   const char* severity = o.strict ? "error" : "warning";
   if (o.json) {
@@ -47,14 +62,22 @@ int run_check(const Options& o, std::ostream& out, std::ostream& err) {
           .key("severity").value(severity)
           .key("message").value(f.message)
           .end_object();
-    json.end_array().end_object();
+    json.end_array();
+    if (server) {
+      json.key("server").value(server->name).key("conversion");
+      write_findings_json(json, conversion);
+    }
+    json.end_object();
     out << json.str() << '\n';
   } else {
     for (const Finding& f : findings)
       out << f.file << ": " << f.record << ": " << severity << ": " << f.message << '\n';
-    out << areas.size() << " file(s), " << failed << " failed to load, " << findings.size() << " finding(s)\n";
+    print_findings(out, conversion, severity);
+    out << areas.size() << " file(s), " << failed << " failed to load, " << findings.size() << " finding(s)";
+    if (server) out << ", " << conversion.size() << " for " << server->name;
+    out << '\n';
   }
-  return failed > 0 || (o.strict && !findings.empty()) ? 1 : 0;
+  return failed > 0 || (o.strict && (!findings.empty() || server_stops)) ? 1 : 0;
 }
 
 }  // namespace brg::cli

@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "core/servers/server_profile.h"
+
 #include <sstream>
 
 namespace brg::cli {
@@ -32,13 +34,25 @@ Command command_named(const std::string& word) {
   throw UsageError("unknown command '" + word + "' (see --help)");
 }
 
+void check_server_name(const std::string& option, const std::string& name) {
+  if (!name.empty() && !find_server_profile(name))
+    throw UsageError("unknown server '" + name + "' for " + option + " (one of " + server_profile_names() + ")");
+}
+
 void check_complete(const Options& o) {
   if (o.files.empty()) throw UsageError("no input file given");
+  check_server_name("--server", o.server);
+  check_server_name("--from-server", o.from_server);
   if (o.command == Command::Convert) {
     if (!o.from || !o.to) throw UsageError("convert needs --from and --to");
     int outputs = int(!o.out_file.empty()) + int(!o.out_dir.empty()) + int(o.in_place);
     if (outputs != 1) throw UsageError("convert needs exactly one of -o, --out-dir and --in-place");
     if (!o.out_file.empty() && o.files.size() != 1) throw UsageError("-o takes a single input file; use --out-dir");
+    if (!o.server.empty() && find_server_profile(o.server)->dialect != *o.to)
+      throw UsageError("--server " + o.server + " reads " + dialect(find_server_profile(o.server)->dialect).display_name +
+                       " files; give --to " + dialect(find_server_profile(o.server)->dialect).short_name);
+    if (o.adapt && o.server.empty() && !default_server_profile(*o.to))
+      throw UsageError(std::string("--adapt: ") + dialect(*o.to).display_name + " has no stock server to adapt for");
   }
 }
 
@@ -77,15 +91,21 @@ Options parse_options(const std::vector<std::string>& args) {
       o.in_place = true;
     } else if (arg == "--force" && is_convert) {
       o.force = true;
-    } else if (arg == "--strict" && o.command == Command::Check) {
+    } else if (arg == "--strict" && o.command != Command::Info) {
       o.strict = true;
+    } else if (arg == "--server" && o.command != Command::Info) {
+      o.server = in.value_of(arg);
+    } else if (arg == "--from-server" && o.command != Command::Info) {
+      o.from_server = in.value_of(arg);
+    } else if (arg == "--adapt" && is_convert) {
+      o.adapt = true;
     } else if (arg == "--assume-yes" || arg == "-y") {
       o.assume_yes = true;
     } else if (arg == "--mobprogs") {
       o.mobprogs = true;
     } else if (arg == "--no-mobprogs") {
       o.mobprogs = false;
-    } else if (arg == "--format" && !is_convert) {
+    } else if (arg == "--format") {
       const std::string& value = in.value_of(arg);
       if (value != "json" && value != "text") throw UsageError("--format takes json or text");
       o.json = value == "json";
@@ -106,8 +126,11 @@ std::string usage_text() {
   std::ostringstream out;
   out << "Usage:\n"
          "  bramblegate-cli convert --from DIALECT --to DIALECT FILE... (-o OUT | --out-dir DIR | --in-place)\n"
-         "                          [--force] [--no-mobprogs] [--assume-yes]\n"
-         "  bramblegate-cli check [--dialect DIALECT] [--strict] [--format json] FILE... | AREA.LST\n"
+         "                          [--force] [--no-mobprogs] [--assume-yes] [--server SERVER [--strict]]\n"
+         "                          [--adapt] [--from-server SERVER] [--format json]\n"
+         "  bramblegate-cli convert ... --out-dir DIR AREA.LST   (a whole world, with its area list)\n"
+         "  bramblegate-cli check [--dialect DIALECT] [--strict] [--format json] [--server SERVER]\n"
+         "                        [--from-server SERVER] FILE... | AREA.LST\n"
          "  bramblegate-cli info [--dialect DIALECT] [--format json] FILE...\n"
          "  bramblegate-cli --help | --version\n"
          "\n"
@@ -122,6 +145,18 @@ std::string usage_text() {
          "         exits, door resets on exits without a door, resets, shops and specials\n"
          "         naming records that exist nowhere, vnums outside 1..32767. Findings\n"
          "         are warnings unless --strict.\n"
+         "--server checks what a stock server does with the files converted for it:\n"
+         "         special procedures, spell slots, MOBprograms, races, flag widths,\n"
+         "         values read as words or numbers, sections and string space. convert\n"
+         "         warns with the findings (--strict: exit 1 when one stops the server).\n"
+         "--adapt  maps what has a sound mapping, drops what the server cannot hold\n"
+         "         and writes the account to conversion-report.txt beside the output\n"
+         "         (also conversion-report.json with --format json); without --server\n"
+         "         the dialect's default server is used. An area list as input converts\n"
+         "         the world into --out-dir with its area list; entries that would land\n"
+         "         outside --out-dir are refused.\n"
+         "--from-server names the server whose files are read (merc21 reads spell\n"
+         "         slots 501/502 as general purpose and high explosive).\n"
          "info     counts of each record kind, vnum ranges and the header.\n"
          "\n"
          "Questions asked while a file is read are never waited for: the data stay as\n"
@@ -142,6 +177,8 @@ std::string usage_text() {
     if (!d.writable) out << " (read only)";
     out << '\n';
   }
+  out << "\nServers: " << server_profile_names() << " (default per dialect: Merc2 merc22, Envy1 envy10,\n"
+      << "Envy2 envy22, ROM24 rom24b6; TFC1 none)\n";
   return out.str();
 }
 

@@ -30,6 +30,9 @@ struct Options {
   bool assume_yes = false;
   bool mobprogs = true;
   bool json = false;
+  std::string server;       // --server: the stock server converted or checked for
+  std::string from_server;  // --from-server: the stock server whose files are read
+  bool adapt = false;       // convert --adapt
   std::vector<std::string> files;
 };
 

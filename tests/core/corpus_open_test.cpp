@@ -62,14 +62,6 @@ const std::map<std::string, std::string> kExpectedFailures = {
     {"rom23/benlamonica-mud/inferno.are", "Invalid flag character"},
     {"rom23/benlamonica-mud/pship.are", "Invalid flag character"},
     {"rom23/benlamonica-mud/sunkencity.are", "Invalid flag character"},
-    // ROM 2.3 records (letter flags, material) inside #OBJOLD and #MOBOLD (7)
-    {"rom23/benlamonica-mud/blight.are", "Bad number format"},
-    {"rom23/benlamonica-mud/dwarven.are", "Bad number format"},
-    {"rom23/benlamonica-mud/newthalos.are", "Bad number format"},
-    {"rom23/benlamonica-mud/olympus.are", "Bad number format"},
-    {"rom23/rom23-mudomnibus/dwarven.are", "Bad number format"},
-    {"rom23/rom23-mudomnibus/newthalos.are", "Bad number format"},
-    {"rom23/rom23-mudomnibus/olympus.are", "Bad number format"},
     // #SOCIALS sections (9)
     {"rom23/benlamonica-mud/quifael.are", "BRG cannot read ROM socials"},
     {"rom23/benlamonica-mud/social.are", "BRG cannot read ROM socials"},

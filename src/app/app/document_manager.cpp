@@ -10,6 +10,8 @@
 #include <system_error>
 
 #include "app/app/qt_text.h"
+#include "app/app/save_conversion.h"
+#include "app/dialogs/conversion_dialog.h"
 #include "app/views/area_list_view.h"
 #include "app/views/control_panel.h"
 #include "app/views/map_view.h"
@@ -85,6 +87,9 @@ TDocManager::TDocManager(AppSettings& settings, EditorRegistry& editors, QObject
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromLatin1(kAreaDefaultExtension));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+  choose_conversion = [](QWidget* owner, const ConversionReport& report) {
+    return TConversionDialog(report, owner).exec();
   };
 }
 
@@ -220,6 +225,8 @@ bool TDocManager::save(TAreaDocument& doc, QWidget* owner) {
 }
 
 bool TDocManager::save_as(TAreaDocument& doc, QWidget* owner) {
+  if (!prepare_conversion(doc, [&](const ConversionReport& report) { return choose_conversion(owner, report); }))
+    return false;
   QString suggestion = doc.path().empty() ? last_folder_ : display_path(doc.path());
   QString path = choose_save_path(owner, suggestion);
   if (path.isEmpty()) return false;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/servers/conversion_check.h"
+
 class QWidget;
 
 namespace brg {
@@ -101,6 +103,9 @@ class TDocManager : public QObject {
   // The file dialogs; tests put their own answers here.
   std::function<QString(QWidget* owner, const QString& folder)> choose_open_path;
   std::function<QString(QWidget* owner, const QString& suggestion)> choose_save_path;
+  // Runs the conversion dialog for a Save As into another dialect; answers
+  // a TConversionDialog::Choice.
+  std::function<int(QWidget* owner, const ConversionReport& report)> choose_conversion;
 
  signals:
   // A view was made; the main window puts it in a child window.

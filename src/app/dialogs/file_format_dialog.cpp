@@ -1,6 +1,7 @@
 #include "app/dialogs/file_format_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QFontDatabase>
@@ -17,6 +18,7 @@
 #include "app/app/fixed_font.h"
 #include "app/app/system_beep.h"
 #include "app/app/thorn_app.h"
+#include "core/servers/server_profile.h"
 #include "core/settings/app_settings.h"
 #include "core/ui/user_interaction.h"
 
@@ -31,6 +33,7 @@ TFileFormatDialog::TFileFormatDialog(thornApp& app, QWidget* parent)
     : QDialog(parent),
       app_(&app),
       mobprogs_(new QCheckBox(QStringLiteral("MOBprograms"), this)),
+      server_(new QComboBox(this)),
       sample_(new QLineEdit(QString::fromLatin1(kSampleText), this)),
       // Every opening starts again from the sizes read at start-up.
       x_font_(app.settings().x_font()),
@@ -55,6 +58,12 @@ TFileFormatDialog::TFileFormatDialog(thornApp& app, QWidget* parent)
     formats_.append({button, format});
   }
   mobprogs_->setChecked(app.settings().mobprogs_enabled());
+  // Merc 2.1 and Merc 2.2 number some spells differently; the server whose
+  // files are read names each slot.
+  server_->addItem(QStringLiteral("Any"), QString());
+  for (const ServerProfile& profile : server_profiles())
+    server_->addItem(QString::fromStdString(profile.display_name), QString::fromStdString(profile.name));
+  server_->setCurrentIndex(qMax(0, server_->findData(QString::fromStdString(app.settings().reading_server()))));
 
   sample_->setReadOnly(true);
   sample_->setCursorPosition(0);
@@ -84,6 +93,10 @@ TFileFormatDialog::TFileFormatDialog(thornApp& app, QWidget* parent)
   top->addWidget(group);
   auto* right = new QVBoxLayout;
   right->addWidget(mobprogs_);
+  auto* server_label = new QLabel(QStringLiteral("&Files from server:"), this);
+  server_label->setBuddy(server_);
+  right->addWidget(server_label);
+  right->addWidget(server_);
   right->addStretch(1);
   top->addLayout(right, 1);
   layout->addLayout(top);
@@ -153,6 +166,7 @@ void TFileFormatDialog::accept() {
   // Set even when unchanged: the database is written back and read again.
   app_->set_file_format(chosen_format());
   settings.set_mobprogs_enabled(mobprogs_->isChecked());
+  settings.set_reading_server(server_->currentData().toString().toStdString());
   if (x_font_ != settings.x_font() || y_font_ != settings.y_font()) {
     settings.store_font(x_font_, y_font_);
     settings.ui().inform(kCaptionBRGNoDot, "You must exit and restart BRG for your font-size changes to go into effect.");

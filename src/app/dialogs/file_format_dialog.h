@@ -6,6 +6,7 @@
 #include "core/model/area_format.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -24,6 +25,8 @@ class TFileFormatDialog : public QDialog {
   // The radio buttons in their order on screen, with their formats.
   QRadioButton* format_button(AreaFormat format) const;
   QCheckBox* mobprogs_box() const { return mobprogs_; }
+  // The stock server whose files are read: item data is its name, "" for none.
+  QComboBox* server_box() const { return server_; }
   QLineEdit* sample() const { return sample_; }
   int tried_width() const { return x_font_; }
   int tried_height() const { return y_font_; }
@@ -44,6 +47,7 @@ class TFileFormatDialog : public QDialog {
   thornApp* app_;
   QList<QPair<QRadioButton*, AreaFormat>> formats_;
   QCheckBox* mobprogs_;
+  QComboBox* server_;
   QLineEdit* sample_;
   int x_font_;
   int y_font_;

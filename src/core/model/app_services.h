@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/model/area_format.h"
 #include "core/model/room.h"
@@ -24,6 +25,11 @@ class AppServices {
   virtual Clipboard& clipboard() = 0;
   // How many steps each document's undo history keeps.
   virtual int undo_limit() const { return 200; }
+
+  // The stock server whose files are being read ("merc21"), when the user
+  // named one: its skill table then gives the spell of each slot number.
+  // Empty: the dialect's flag database alone decides.
+  virtual std::string reading_server() const { return {}; }
 
   // The room most recently made by the new-room operation of any document;
   // storing a room at position -1 appends this very object and empties the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -122,6 +123,9 @@ class TAreaDocument {
   std::string last_success;
   // The report of the last failed load; empty otherwise.
   std::string load_report;
+  // The dialect of the last successful load (a save in another one is a
+  // conversion); none for a new area.
+  std::optional<AreaFormat> read_format;
 
   // Next-vnum hints and defaults for new records.
   int16_t next_mob_vnum = -1;

@@ -24,6 +24,7 @@ AppSettings::AppSettings(UserInteraction& ui, Clipboard& clipboard, std::string 
   undo_limit_ = profile_.read_int(kProfileSection, "UndoLimit", 200);
   if (undo_limit_ < 1) undo_limit_ = 200;
   recent_.read(profile_, kProfileSection);
+  reading_server_ = profile_.read_string(kProfileSection, "FromServer", "");
 }
 
 AppSettings::~AppSettings() = default;
@@ -79,6 +80,9 @@ void AppSettings::save() {
   report_unwritten(private_);
   profile_.write_int(kProfileSection, "Mode", static_cast<int>(format_));
   profile_.write_int(kProfileSection, "MOBprogs", mobprogs_ ? 1 : 0);
+  // Written once a server was chosen, so that choosing none clears it again.
+  if (!reading_server_.empty() || !profile_.read_string(kProfileSection, "FromServer", "").empty())
+    profile_.write_string(kProfileSection, "FromServer", reading_server_);
   report_unwritten(profile_);
 }
 

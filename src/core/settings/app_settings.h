@@ -40,6 +40,10 @@ class AppSettings : public AppServices {
   // Writes back the old database's changes, then loads the new one.
   void set_file_format(AreaFormat format);
   void set_mobprogs_enabled(bool on) { mobprogs_ = on; }
+  // The stock server whose files are read (profile key FromServer); empty
+  // when the dialect alone decides.
+  std::string reading_server() const override { return reading_server_; }
+  void set_reading_server(std::string server) { reading_server_ = std::move(server); }
 
   // Font sizes of the fixed font as read at start-up (0 = system choice).
   int x_font() const { return x_font_; }
@@ -54,7 +58,7 @@ class AppSettings : public AppServices {
   void note_opened(const std::string& path, AreaFormat format);
   void forget_recent(const std::string& path);
 
-  // At exit: the database's changes, Mode and MOBprogs.
+  // At exit: the database's changes, Mode, MOBprogs and FromServer.
   void save();
 
   IniFile& profile() { return profile_; }
@@ -69,6 +73,7 @@ class AppSettings : public AppServices {
   IniFile private_;
   AreaFormat format_ = AreaFormat::Merc2;
   bool mobprogs_ = true;
+  std::string reading_server_;
   int x_font_ = 0;
   int y_font_ = 0;
   int undo_limit_ = 200;

@@ -26,12 +26,15 @@ class HeadlessApp : public AppServices {
 
   void set_file_format(AreaFormat format) { format_ = format; }
   void set_mobprogs_enabled(bool on) { mobprogs_ = on; }
+  std::string reading_server() const override { return reading_server_; }
+  void set_reading_server(std::string server) { reading_server_ = std::move(server); }
 
  private:
   UserInteraction* user_;
   NoClipboard clipboard_;
   AreaFormat format_;
   bool mobprogs_;
+  std::string reading_server_;
   IniFile private_file_;
   std::unique_ptr<TObjTypeLibrary> libraries_[kAreaFormatCount];
 };

@@ -103,6 +103,7 @@ bool load_area(TAreaDocument& doc, TextStream& in, const std::string& folder) {
       return false;
     }
     doc.link_exits();
+    doc.read_format = ctx.current;
   }
   doc.history().forget();
   if (ctx.mobprogs_read && !doc.app().mobprogs_enabled()) doc.app().ui().inform(kCaptionBRG, kMobprogsNotEnabled);

@@ -177,6 +177,10 @@ void read_numeric_mobile(LoadContext& ctx, TMobile& mobile, AreaFormat layout) {
     race = &rom_race(mobile.race);
     mobile.act_flags = read_flags(ctx, "Reading mobile ACT flags") | race->act;
     mobile.affect_flags = read_flags(ctx, "Reading mobile AFF flags") | race->affect;
+  } else if (letter_flags(ctx.current)) {
+    // ROM servers read the flags of #MOBOLD records with their letter reader.
+    mobile.act_flags = read_old_record_flags(ctx, "Reading mobile ACT_xxx bit flags");
+    mobile.affect_flags = read_old_record_flags(ctx, "Reading mobile AFF_xxx bit flags");
   } else {
     mobile.act_flags = uint32_t(read_number(ctx, "Reading mobile ACT_xxx bit flags"));
     mobile.affect_flags = uint32_t(read_number(ctx, "Reading mobile AFF_xxx bit flags"));

@@ -2,6 +2,7 @@
 
 #include "core/flagdb/type_library.h"
 #include "core/io/read/section_readers.h"
+#include "core/servers/server_profile.h"
 #include "core/ui/user_interaction.h"
 
 namespace brg {
@@ -17,17 +18,17 @@ bool value_word(TLibrary& library, const std::string& type_name, int index, int3
 
 // A value of the numeric dialects: a flag word, or a signed number. Stock
 // Merc files hold -1 in many values, which the flag reader cannot take.
+// A spell slot is named by the reading server's skill table when the user
+// named the server, since the servers number some spells differently.
 std::string read_numeric_value(LoadContext& ctx, TLibrary& library, const std::string& type_name, int index,
-                               std::string_view operation) {
+                               std::string_view operation, const ServerProfile* server) {
   std::string word;
   int first = skip_blanks(ctx);
   put_back(ctx);
-  if (first == '-') {
-    int32_t number = read_number(ctx, operation);
-    return value_word(library, type_name, index, number, word) ? word : std::to_string(number);
-  }
-  uint32_t number = read_flags(ctx, operation);
-  return value_word(library, type_name, index, int32_t(number), word) ? word : std::to_string(number);
+  int32_t number = first == '-' ? read_number(ctx, operation) : int32_t(read_flags(ctx, operation));
+  if (server && library.ValueMeaning(type_name, index) == "spell")
+    if (const ServerSkill* skill = server->skill_by_slot(number)) return skill->name;
+  return value_word(library, type_name, index, number, word) ? word : std::to_string(number);
 }
 
 void read_envy_values(LoadContext& ctx, TObject& object, TLibrary& library) {
@@ -141,6 +142,10 @@ void read_numeric_object(LoadContext& ctx, TObject& object, AreaFormat layout) {
   if (d.rom23_layout) {
     object.extra_flags = read_flags(ctx, "Reading object extra flags");
     object.wear_flags = read_flags(ctx, "Reading object wear position bits");
+  } else if (letter_flags(ctx.current)) {
+    // ROM servers read the flags of #OBJOLD records with their letter reader.
+    object.extra_flags = read_old_record_flags(ctx, "Reading object extra flags");
+    object.wear_flags = read_old_record_flags(ctx, "Reading object wear position bits");
   } else {
     object.extra_flags = uint32_t(read_number(ctx, "Reading object extra flags"));
     object.wear_flags = uint32_t(read_number(ctx, "Reading object wear position bits"));
@@ -150,8 +155,10 @@ void read_numeric_object(LoadContext& ctx, TObject& object, AreaFormat layout) {
     read_envy_values(ctx, object, library);
   } else {
     const int count = d.rom23_layout ? 5 : 4;
+    const ServerProfile* server = find_server_profile(ctx.doc.app().reading_server());
+    if (server && server->dialect != layout) server = nullptr;
     for (int i = 0; i < count; ++i)
-      object.values[i] = read_numeric_value(ctx, library, object.type_name, i, "Reading object value");
+      object.values[i] = read_numeric_value(ctx, library, object.type_name, i, "Reading object value", server);
   }
 
   if (d.rom23_layout) object.level = read_number16(ctx, "Reading object level");

@@ -60,6 +60,13 @@ inline int16_t read_number16(LoadContext& ctx, std::string_view operation) {
 inline uint32_t read_flags(LoadContext& ctx, std::string_view operation) {
   return read_flags(ctx.doc, *ctx.in, operation);
 }
+// A flag set of a #MOBOLD or #OBJOLD record in a ROM file: letters as the
+// ROM flag reader takes them, or a signed number.
+inline uint32_t read_old_record_flags(LoadContext& ctx, std::string_view operation) {
+  const bool negative = skip_blanks(ctx) == '-';
+  put_back(ctx);
+  return negative ? uint32_t(read_number(ctx, operation)) : read_flags(ctx, operation);
+}
 inline std::string read_string(LoadContext& ctx, std::string_view operation) {
   return read_string(ctx.doc, *ctx.in, operation);
 }

@@ -42,34 +42,18 @@ void put_extra_descrs(std::string& out, const TObject& object) {
 // A value of the Merc family as the numeric dialects want it.
 void put_merc_family_value(WriteContext& ctx, const TObject& object, int index) {
   const std::string& text = object.values[index];
-  switch (ctx.library.ValueKind(object.type_name, index)) {
-    case kValueFlag:
-      // Envy reads its values as strings and converts them as a single
-      // number, so its own files hold flag sets as plain sums ("15~"); the
-      // '|' form would lose every bit but the first there.
-      if (dialect(ctx.format).envy)
-        put_number(ctx.out, int32_t(flags_from_text(text) & kWrittenFlagBits));
-      else
-        put_decimal_flags(ctx.out, flags_from_text(text));
-      return;
-    case kValueList: {
-      const std::string meaning = ctx.library.ValueMeaning(object.type_name, index);
-      if (dialect(ctx.format).envy && meaning == "spell") {
-        ctx.out += text;
-        return;
-      }
-      // The reader keeps a number the list has no word for as it is; only a
-      // word the list does not hold becomes 0.
-      int32_t number = 0;
-      if (!ctx.library.ListValue(meaning, text, number) && !parse_plain_decimal(text, number)) number = 0;
-      put_number(ctx.out, number);
-      return;
-    }
-    default:
-      // The number the text starts with (0 when none), cut to 32 bits.
-      put_number(ctx.out, static_cast<int32_t>(leading_decimal(text).value_or(0)));
-      return;
+  if (value_written_as_text(ctx.library, ctx.format, object, index)) {
+    ctx.out += text;
+    return;
   }
+  // Envy reads its values as strings and converts them as a single number,
+  // so its own files hold flag sets as plain sums ("15~"); the '|' form
+  // would lose every bit but the first there.
+  if (ctx.library.ValueKind(object.type_name, index) == kValueFlag && !dialect(ctx.format).envy) {
+    put_decimal_flags(ctx.out, flags_from_text(text));
+    return;
+  }
+  put_number(ctx.out, numeric_value(ctx.library, object, index));
 }
 
 // The ROM 2.4 item type word; a type read in another dialect that the
@@ -146,6 +130,31 @@ void write_rom24_entry(WriteContext& ctx, const TObject& object) {
 }
 
 }  // namespace
+
+bool value_written_as_text(const TLibrary& library, AreaFormat format, const TObject& object, int index) {
+  return dialect(format).envy && library.ValueKind(object.type_name, index) == kValueList &&
+         library.ValueMeaning(object.type_name, index) == "spell";
+}
+
+int32_t numeric_value(const TLibrary& library, const TObject& object, int index) {
+  const std::string& text = object.values[index];
+  switch (library.ValueKind(object.type_name, index)) {
+    case kValueFlag:
+      return int32_t(flags_from_text(text) & kWrittenFlagBits);
+    case kValueList: {
+      // The reader keeps a number the list has no word for as it is; only a
+      // word the list does not hold becomes 0.
+      int32_t number = 0;
+      if (!library.ListValue(library.ValueMeaning(object.type_name, index), text, number) &&
+          !parse_plain_decimal(text, number))
+        number = 0;
+      return number;
+    }
+    default:
+      // The number the text starts with (0 when none), cut to 32 bits.
+      return static_cast<int32_t>(leading_decimal(text).value_or(0));
+  }
+}
 
 void write_object_merc_family(WriteContext& ctx, const TObject& object) {
   std::string& out = ctx.out;

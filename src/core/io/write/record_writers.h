@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/model/area_format.h"
@@ -33,6 +34,11 @@ void write_mobile(WriteContext& ctx, TMobile& mobile);
 void write_mobile_merc_family(WriteContext& ctx, TMobile& mobile);
 void write_object(WriteContext& ctx, const TObject& object);
 void write_object_merc_family(WriteContext& ctx, const TObject& object);
+
+// How the Merc-family writers put an object value: Envy writes spell values
+// as their names; every other value is the number numeric_value() gives.
+bool value_written_as_text(const TLibrary& library, AreaFormat format, const TObject& object, int index);
+int32_t numeric_value(const TLibrary& library, const TObject& object, int index);
 void write_room(WriteContext& ctx, TRoom& room);
 void write_room_merc_family(WriteContext& ctx, TRoom& room);
 void write_shop(WriteContext& ctx, const TShopData& shop);

@@ -1,0 +1,89 @@
+#include "cli/server_conversion.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "cli/json_writer.h"
+#include "core/servers/server_profile.h"
+
+namespace brg::cli {
+
+ConversionTarget server_target(HeadlessApp& app, const ServerProfile& server, AreaFormat format, bool mobprogs) {
+  const AreaFormat current = app.file_format();
+  app.set_file_format(format);
+  const TLibrary* library = &app.library();  // the app keeps one per dialect
+  app.set_file_format(current);
+  return ConversionTarget{&server, format, mobprogs, library};
+}
+
+void print_findings(std::ostream& out, const std::vector<ConversionFinding>& findings, const char* severity) {
+  for (const ConversionFinding& f : findings)
+    out << f.file << ": " << f.record << ": " << severity << ": " << finding_class_code(f.kind) << ": "
+        << server_takes_text(f.takes) << ": " << f.message << '\n';
+}
+
+void write_findings_json(JsonWriter& json, const std::vector<ConversionFinding>& findings) {
+  json.begin_array();
+  for (const ConversionFinding& f : findings)
+    json.begin_object()
+        .key("file").value(f.file)
+        .key("record").value(f.record)
+        .key("vnum").value(f.vnum)
+        .key("class").value(finding_class_code(f.kind))
+        .key("server_takes").value(server_takes_text(f.takes))
+        .key("stops_server").value(stops_server(f.takes))
+        .key("message").value(f.message)
+        .end_object();
+  json.end_array();
+}
+
+std::string conversion_report_json(const ConversionReport& report) {
+  JsonWriter json;
+  json.begin_object().key("server").value(report.server).key("dialect").value(report.dialect);
+  json.key("adapted").value(report.adapted);
+  json.key("changes");
+  write_findings_json(json, report.changes);
+  json.key("findings");
+  write_findings_json(json, report.findings);
+  json.key("left_out").begin_array();
+  for (const auto& [file, why] : report.left_out)
+    json.begin_object().key("file").value(file).key("reason").value(why).end_object();
+  json.end_array();
+  json.key("string_space").begin_object();
+  json.key("used").value(report.string_space.used).key("limit").value(report.string_space.limit);
+  json.key("exceeded").value(report.string_space.exceeded()).end_object();
+  json.key("stops_server").value(report.stops_server());
+  json.end_object();
+  return json.str() + "\n";
+}
+
+std::vector<std::string> read_area_list(const std::string& path, bool& readable) {
+  std::vector<std::string> entries;
+  std::ifstream list(path, std::ios::binary);
+  readable = bool(list);
+  std::string line;
+  while (std::getline(list, line)) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) continue;
+    line.erase(0, start);
+    if (line[0] == '$') break;
+    entries.push_back(line);
+  }
+  return entries;
+}
+
+bool entry_stays_inside(const std::string& entry) {
+  if (entry.empty() || entry[0] == '/' || entry[0] == '\\') return false;
+  if (entry.size() >= 2 && entry[1] == ':') return false;  // a drive letter
+  size_t start = 0;
+  for (;;) {
+    size_t end = entry.find_first_of("/\\", start);
+    std::string step = entry.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (step == "..") return false;
+    if (end == std::string::npos) return true;
+    start = end + 1;
+  }
+}
+
+}  // namespace brg::cli
