@@ -26,9 +26,6 @@
 #include "gui_fixture.h"
 #include "reset_dialog_fixture.h"
 
-#ifndef BRG_CORPUS_DIR
-#define BRG_CORPUS_DIR BRG_SOURCE_DIR "/../shared/corpus"
-#endif
 #include "core/corpus_walk.h"
 
 using namespace brg;

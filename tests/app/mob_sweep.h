@@ -13,7 +13,6 @@
 #include <initializer_list>
 #include <string_view>
 
-#define BRG_CORPUS_DIR BRG_SOURCE_DIR "/../shared/corpus"
 #include "app/dialogs/help_dialog.h"
 #include "app/dialogs/mob_dialog.h"
 #include "app/dialogs/shop_dialog.h"

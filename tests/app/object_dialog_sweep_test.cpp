@@ -9,9 +9,6 @@
 #include "core/model/object.h"
 #include "object_dialog_fixture.h"
 
-#ifndef BRG_CORPUS_DIR
-#define BRG_CORPUS_DIR BRG_SOURCE_DIR "/../shared/corpus"
-#endif
 #include "core/corpus_walk.h"
 
 using namespace brg;

@@ -23,9 +23,6 @@
 #include "core/io/write/section_writers.h"
 #include "room_area_fixture.h"
 
-#ifndef BRG_CORPUS_DIR
-#define BRG_CORPUS_DIR BRG_SOURCE_DIR "/../shared/corpus"
-#endif
 #include "core/corpus_walk.h"
 
 using namespace brg;
