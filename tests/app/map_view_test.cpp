@@ -210,6 +210,7 @@ class MapViewTest : public QObject {
 
   void without_a_room_editor_edit_does_nothing() {
     Crossroads area;
+    area.gui.app->editors().set_room_editor({});
     TMapView view(*area.doc, area.gui.app->editors());
     QVERIFY(!view.command_enabled(kCmEditItem));
     view.press_at(inside(kMapCenter));
