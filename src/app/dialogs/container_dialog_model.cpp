@@ -1,6 +1,5 @@
 #include "app/dialogs/container_dialog_model.h"
 
-#include "app/dialogs/reset_comment.h"
 #include "core/docops/edit_step.h"
 #include "core/docops/reset_maintenance.h"
 #include "core/model/area_document.h"
@@ -30,7 +29,7 @@ TReset container_reset(const TAreaDocument& doc, int object_vnum, const TObject&
   put.argument2 = 100;
   put.argument3 = container.vnum;
   const TObject* object = doc.find_object(object_vnum);
-  put.comment = one_line_comment((object ? object->short_descr : std::string()) + " to container " + container.name);
+  put.comment = area_text((object ? object->short_descr : std::string()) + " to container " + container.name, true);
   return put;
 }
 

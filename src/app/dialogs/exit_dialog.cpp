@@ -98,12 +98,12 @@ void TExitDialog::accept() {
   std::string keyword;
   std::string description;
   if (!take_text(keywords_->text(), exit.keyword, true, keyword)) {
-    app_->ui().error(kCaptionApp, kNotLatin1);
+    app_->ui().error(kCaptionApp, kNotLatin1Message);
     keywords_->setFocus();
     return;
   }
   if (!take_text(description_->toPlainText(), exit.description, false, description)) {
-    app_->ui().error(kCaptionApp, kNotLatin1);
+    app_->ui().error(kCaptionApp, kNotLatin1Message);
     description_->setFocus();
     return;
   }

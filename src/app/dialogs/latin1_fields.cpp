@@ -1,18 +1,17 @@
 #include "app/dialogs/latin1_fields.h"
 
+#include "core/model/text_util.h"
+
 namespace brg::app {
 
 std::optional<std::string> record_text(const QString& text, bool one_line) {
-  std::string out;
-  out.reserve(size_t(text.size()));
+  std::string bytes;
+  bytes.reserve(size_t(text.size()));
   for (QChar c : text) {
     if (c.unicode() > 0xFF) return std::nullopt;
-    char byte = char(c.unicode());
-    if (byte == '~') byte = '-';
-    if (one_line && (static_cast<unsigned char>(byte) < 32 || byte == 127)) byte = ' ';
-    out += byte;
+    bytes += char(c.unicode());
   }
-  return out;
+  return area_text(std::move(bytes), one_line);
 }
 
 }  // namespace brg::app

@@ -16,8 +16,7 @@ std::optional<std::string> record_text(const QString& text, bool one_line);
 inline std::optional<std::string> database_text(const QString& text) { return record_text(text, true); }
 
 // The message shown when a field holds a character outside Latin-1.
-inline constexpr const char* kNotLatin1Message =
-    "This field holds a character that area files cannot store (only Latin-1 characters can be used).";
+inline constexpr const char* kNotLatin1Message = "Only Latin-1 characters can be stored in an area file.";
 
 }  // namespace brg::app
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/dialogs/reset_comment.h"
 #include "core/docops/edit_step.h"
 #include "core/docops/reset_maintenance.h"
 #include "core/model/area_document.h"
@@ -169,10 +168,10 @@ void MobResetDialogModel::apply(const MobResetFields& fields) {
   if (fields.comment == loaded_.comment && (!is_new() || !fields.comment.empty())) {
     copy_.comment = original_comment_;
   } else {
-    copy_.comment = one_line_comment(fields.comment);
+    copy_.comment = area_text(fields.comment, true);
     const TMobile* mobile = doc_->find_mobile(copy_.argument1);
     const TRoom* room = doc_->find_room(copy_.argument3);
-    if (copy_.comment.empty() && mobile && room) copy_.comment = one_line_comment(mobile->short_descr + " to " + room->name);
+    if (copy_.comment.empty() && mobile && room) copy_.comment = area_text(mobile->short_descr + " to " + room->name, true);
   }
 }
 

@@ -5,19 +5,13 @@
 namespace brg::app {
 
 std::string record_text(std::string_view typed, bool one_line) {
+  std::string text = area_text(std::string(typed), one_line);
+  if (one_line) return text;
   std::string out;
-  out.reserve(typed.size());
-  for (size_t i = 0; i < typed.size(); ++i) {
-    char c = typed[i];
-    if (c == '~') {
-      out += '-';
-    } else if (one_line && static_cast<unsigned char>(c) < 32) {
-      out += ' ';
-    } else if (!one_line && c == '\n' && (i == 0 || typed[i - 1] != '\r')) {
-      out += "\r\n";
-    } else {
-      out += c;
-    }
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
   }
   return out;
 }

@@ -24,7 +24,5 @@ std::optional<int32_t> field_number(std::string_view text, int32_t low, int32_t 
 // "Please enter a number from %d to %d."
 std::string number_range_message(int32_t low, int32_t high);
 
-inline constexpr const char* kNotLatin1Message =
-    "This text holds characters that an area file cannot hold. Please use only Latin-1 characters.";
 
 }  // namespace brg::app

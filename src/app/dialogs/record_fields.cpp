@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/app/qt_text.h"
+#include "app/dialogs/latin1_fields.h"
 #include "app/dialogs/record_field_rules.h"
 #include "core/ui/user_interaction.h"
 

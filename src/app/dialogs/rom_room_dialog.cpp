@@ -81,7 +81,7 @@ void TRomRoomDialog::accept() {
   for (auto [field, original, out] : {std::tuple{owner_, &fields_.owner, &edited.owner},
                                       std::tuple{clan_, &fields_.clan, &edited.clan}}) {
     if (!take_text(field->text(), *original, true, *out)) {
-      app_->ui().error(kCaptionApp, kNotLatin1);
+      app_->ui().error(kCaptionApp, kNotLatin1Message);
       field->setFocus();
       return;
     }

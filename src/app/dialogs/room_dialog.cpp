@@ -437,12 +437,12 @@ bool TRoomDialog::read_fields() {
   std::string description;
   // The stored room's texts, since the working copy is loaded from it.
   if (!take_text(name_->text(), stored.name, true, name)) {
-    app_->ui().error(kCaptionApp, kNotLatin1);
+    app_->ui().error(kCaptionApp, kNotLatin1Message);
     name_->setFocus();
     return false;
   }
   if (!take_text(description_->toPlainText(), stored.description, false, description)) {
-    app_->ui().error(kCaptionApp, kNotLatin1);
+    app_->ui().error(kCaptionApp, kNotLatin1Message);
     description_->setFocus();
     return false;
   }

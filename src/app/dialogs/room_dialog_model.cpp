@@ -58,14 +58,6 @@ void empty_absent_exits(TRoom& room) {
 
 }  // namespace
 
-std::string field_text(std::string text, bool one_line) {
-  for (char& c : text) {
-    if (c == '~') c = '-';
-    else if (one_line && (static_cast<unsigned char>(c) < 32 || c == 127)) c = ' ';
-  }
-  return text;
-}
-
 RoomEditModel::RoomEditModel(TAreaDocument& doc, TRoom& room, long position)
     : doc_(&doc), position_(position), stored_(&room), working_(&doc) {
   load(room);
@@ -571,7 +563,7 @@ int RoomEditModel::add_object() {
   reset.argument1 = object->vnum;
   reset.argument2 = 100;
   reset.argument3 = working_.vnum;
-  reset.comment = field_text(object->short_descr + " to " + working_.name, true);
+  reset.comment = area_text(object->short_descr + " to " + working_.name, true);
   // The reset and the stored room's list of it are one step to undo.
   EditStep step(*doc_, format("Edit Room #%d", int(stored_->vnum)));
   TReset* stored = store_reset(*doc_, reset, -1);

@@ -166,8 +166,4 @@ class RoomEditModel {
   ListEntries object_lines_;
 };
 
-// Text from a field, as an area file can hold it: '~' ends a string, so it
-// becomes '-'; one-line fields also turn control bytes into blanks.
-std::string field_text(std::string text, bool one_line);
-
 }  // namespace brg::app

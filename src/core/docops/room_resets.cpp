@@ -12,23 +12,17 @@ namespace {
 constexpr const char* kStateWords[] = {" Open", " Close", " Lock"};
 constexpr const char* kDirectionWords[kDirectionCount] = {" North", " East", " South", " West", " Up", " Down"};
 
-std::string on_one_line(std::string text) {
-  for (char& c : text)
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
-  return text;
-}
-
 }  // namespace
 
 std::string door_reset_comment(const std::string& room_name, int door_state, int direction) {
-  std::string comment = "; " + on_one_line(room_name);
+  std::string comment = "; " + area_text(room_name, true);
   if (door_state >= 0 && door_state <= 2) comment += kStateWords[door_state];
   if (direction >= 0 && direction < kDirectionCount) comment += kDirectionWords[direction];
   return comment;
 }
 
 std::string randomize_reset_comment(const std::string& room_name) {
-  return "; Randomize " + on_one_line(room_name);
+  return "; Randomize " + area_text(room_name, true);
 }
 
 bool drop_door_reset(TAreaDocument& doc, TExit& exit) {

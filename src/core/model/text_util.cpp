@@ -59,4 +59,14 @@ std::optional<int64_t> leading_decimal(std::string_view text) {
   return negative ? int64_t(0 - magnitude) : int64_t(magnitude);
 }
 
+std::string area_text(std::string text, bool one_line) {
+  for (char& c : text) {
+    if (c == '~')
+      c = '-';
+    else if (one_line && (static_cast<unsigned char>(c) < 32 || c == 127))
+      c = ' ';
+  }
+  return text;
+}
+
 }  // namespace brg

@@ -20,6 +20,12 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Cuts a number to the 16-bit field it is stored in.
 inline int16_t cut16(int32_t value) { return static_cast<int16_t>(static_cast<uint16_t>(value)); }
 
+// A typed text as an area file can hold it: '~' ends a string there and
+// becomes '-' (as the servers turn it in player text); in a one-line text
+// (a name, a keyword, a reset comment) every control byte becomes a blank,
+// so it cannot start a new line of the file.
+std::string area_text(std::string text, bool one_line);
+
 // Strips trailing bytes 0..32 (blanks, line ends, control bytes).
 void trim_trailing_blanks(std::string& text);
 
