@@ -18,6 +18,11 @@
 #include "app/app/tooltip.h"
 #include "app/dialogs/about_box.h"
 #include "app/dialogs/file_format_dialog.h"
+#include "app/dialogs/mob_dialog.h"
+#include "app/dialogs/mob_reset_dialog.h"
+#include "app/dialogs/object_dialog.h"
+#include "app/dialogs/room_dialog.h"
+#include "app/dialogs/shop_dialog.h"
 #include "app/views/area_list_view.h"
 #include "app/views/map_view.h"
 #include "core/model/area_document.h"
@@ -74,6 +79,26 @@ int main(int argc, char** argv) {
       view->setPalette(dark);
       view->grab().save(out + "/map-dark.png");
     }
+  }
+
+  // The record dialogs on the first record of each kind.
+  const auto grab_dialog = [&](QDialog& dialog, const char* file) {
+    dialog.show();
+    QApplication::processEvents();
+    dialog.grab().save(out + file);
+    dialog.reject();
+  };
+  {
+    TMobDialog mobile(*gui.app, *doc, doc->mobiles[0], 0, &window);
+    grab_dialog(mobile, "/mobile.png");
+    TObjDialog object(*gui.app, *doc, doc->objects[0], 0, &window);
+    grab_dialog(object, "/object.png");
+    TRoomDialog room(*gui.app, *doc, doc->rooms[0], 0, &window);
+    grab_dialog(room, "/room.png");
+    TShopDialog shop(*gui.app, *doc, doc->shops[0], 0, false, &window);
+    grab_dialog(shop, "/shop.png");
+    TMobResetDialog placement(*gui.app, *doc, doc->mob_resets[0], 0, true, &window);
+    grab_dialog(placement, "/mob-reset.png");
   }
 
   TFileFormatDialog format(*gui.app, &window);

@@ -98,7 +98,10 @@ void TMobDialog::build() {
   name_row->addWidget(name_, 1);
   name_row->addWidget(vnum_);
   auto* texts = new QFormLayout;
-  texts->addRow(QStringLiteral("&Namelist:"), name_row);
+  // A label beside a layout has no buddy of its own: give it the name field.
+  auto* name_label = new QLabel(QStringLiteral("&Namelist:"), this);
+  name_label->setBuddy(name_);
+  texts->addRow(name_label, name_row);
   texts->addRow(QStringLiteral("&Short Description:"), short_);
   texts->addRow(QStringLiteral("Long &Description:"), long_);
   texts->addRow(QStringLiteral("L&OOK:"), look_);

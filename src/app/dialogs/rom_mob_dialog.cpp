@@ -155,7 +155,9 @@ TNewRomMobDialog::TNewRomMobDialog(thornApp& app, TMobile& mobile, QWidget* pare
   form->addRow(QStringLiteral("&Mana dice:"), mana_dice_);
   auto* armor_row = new QHBoxLayout;
   for (QLineEdit* edit : armor_) armor_row->addWidget(edit);
-  form->addRow(QStringLiteral("Armor c&lass:"), armor_row);
+  auto* armor_label = new QLabel(QStringLiteral("Armor c&lass:"), this);
+  armor_label->setBuddy(armor_[0]);
+  form->addRow(armor_label, armor_row);
   form->addRow(QStringLiteral("&Start Position:"), start_pos_);
   form->addRow(QStringLiteral("&Def Position:"), default_pos_);
   form->addRow(QStringLiteral("Si&ze:"), size_);

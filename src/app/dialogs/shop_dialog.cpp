@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -100,7 +101,9 @@ TShopDialog::TShopDialog(thornApp& app, TAreaDocument& doc, const TShopData& sho
 
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("&Keeper:"), keeper_);
-  form->addRow(QStringLiteral("&Buys:"), buys_row);
+  auto* buys_label = new QLabel(QStringLiteral("&Buys:"), this);
+  buys_label->setBuddy(buys_[0]);
+  form->addRow(buys_label, buys_row);
   form->addRow(numbers);
   form->addRow(QStringLiteral("Comment:"), comment_);
 
