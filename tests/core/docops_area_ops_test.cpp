@@ -106,9 +106,12 @@ TEST_F(AreaOpsTest, RenumberKeepsARecallOfAnotherArea) {
   EXPECT_EQ(doc->recall, -1);
 }
 
-TEST_F(RomAreaOpsTest, RenumberMapsAPortalDestinationInTheArea) {
+TEST_F(RomAreaOpsTest, RenumberMapsAPortalDestinationAndAContainerKeyInTheArea) {
   add_room(3001);
   add_room(3002);
+  add_typed_object(3020, "key", 18);
+  TObject& chest = add_typed_object(3022, "container", 15);
+  chest.values = {"100", "A", "3020", "50", "100"};
   TObject& portal = add_typed_object(3050, "portal", 0);
   portal.values = {"0", "0", "0", "3002", "0"};
   TObject& gate = add_typed_object(3051, "portal", 0);
@@ -116,6 +119,8 @@ TEST_F(RomAreaOpsTest, RenumberMapsAPortalDestinationInTheArea) {
   ASSERT_TRUE(renumber_zone(*doc, 10));
   EXPECT_EQ(portal.values[3], "11");
   EXPECT_EQ(gate.values[3], "9000");
+  EXPECT_EQ(chest.values[2], "10");  // the ROM database gives the key no meaning
+  EXPECT_EQ(chest.values[3], "50");
 }
 
 TEST_F(AreaOpsTest, LevelsChangeByATenthAndStayIn16Bits) {

@@ -163,8 +163,11 @@ void TAreaDocument::renumber(int first_vnum) {
 // Object values the database calls a vnum: a "key-vnum" names an object
 // (a container's key), a "vnum" a room (a portal's destination). Only a
 // plain number naming a record of this area changes; the database is asked
-// about such values alone.
+// about such values alone. A container's value 2 is its key in every
+// server, also where the database gives it no meaning (the ROM defaults).
 void TAreaDocument::renumber_object_values() {
+  constexpr int kContainerType = 15;
+  constexpr int kContainerKeyValue = 2;
   for (TObject& object : objects) {
     for (int i = 0; i < kObjectValueCount; ++i) {
       int32_t number = 0;
@@ -175,7 +178,8 @@ void TAreaDocument::renumber_object_values() {
       TLibrary& library = app().library();
       const std::string type = object.type_name.empty() ? library.TypeName(object.item_type) : object.type_name;
       const std::string meaning = library.ValueMeaning(type, i);
-      if (key && meaning == kKeyVnumMeaning)
+      const bool container_key = object.item_type == kContainerType && i == kContainerKeyValue;
+      if (key && (meaning == kKeyVnumMeaning || container_key))
         object.values[i] = std::to_string(key->new_vnum);
       else if (room && meaning == kVnumMeaning)
         object.values[i] = std::to_string(room->new_vnum);
