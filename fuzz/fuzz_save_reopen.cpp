@@ -13,23 +13,13 @@
 #include "core/servers/conversion_check.h"
 #include "core/servers/server_profile.h"
 #include "core/settings/headless_app.h"
+#include "core/ui/silent_user.h"
 
 namespace brg {
 namespace {
 
-// Every question answered No: the data stay as read.
-class NoUser : public UserInteraction {
- public:
-  bool ask_yes_no(const std::string&, const std::string&) override { return false; }
-  Answer ask_yes_no_cancel(const std::string&, const std::string&) override { return Answer::No; }
-  void message(const std::string&, const std::string&, MessageIcon) override {}
-  std::optional<std::string> input_line(const std::string&, const std::string&, const std::string&, int) override {
-    return std::nullopt;
-  }
-};
-
 struct FuzzApp {
-  NoUser user;
+  SilentUser user;  // every question answered No: the data stay as read
   HeadlessApp app{user, AreaFormat::Merc2, "/nonexistent-bramblegate-fuzz/brg.ini"};
 };
 

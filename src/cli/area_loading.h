@@ -26,4 +26,7 @@ std::vector<std::string> expand_area_lists(const std::vector<std::string>& args)
 
 bool is_area_list(const std::string& path);
 
+// The entries of an area list in order ('$' ends it; blank lines skipped).
+std::vector<std::string> read_area_list(const std::string& path, bool& readable);
+
 }  // namespace brg::cli

@@ -57,22 +57,6 @@ std::string conversion_report_json(const ConversionReport& report) {
   return json.str() + "\n";
 }
 
-std::vector<std::string> read_area_list(const std::string& path, bool& readable) {
-  std::vector<std::string> entries;
-  std::ifstream list(path, std::ios::binary);
-  readable = bool(list);
-  std::string line;
-  while (std::getline(list, line)) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
-    size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos) continue;
-    line.erase(0, start);
-    if (line[0] == '$') break;
-    entries.push_back(line);
-  }
-  return entries;
-}
-
 bool entry_stays_inside(const std::string& entry) {
   if (entry.empty() || entry[0] == '/' || entry[0] == '\\') return false;
   if (entry.size() >= 2 && entry[1] == ':') return false;  // a drive letter

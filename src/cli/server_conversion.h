@@ -23,9 +23,6 @@ void write_findings_json(JsonWriter& json, const std::vector<ConversionFinding>&
 // The whole report as a JSON object.
 std::string conversion_report_json(const ConversionReport& report);
 
-// The entries of an area list in order ('$' ends it; blank lines skipped).
-std::vector<std::string> read_area_list(const std::string& path, bool& readable);
-
 // Whether an area list entry names a file inside the list's own folder: no
 // absolute path, no drive, no ".." step (either slash counts, since lists
 // come from other systems).
