@@ -257,6 +257,25 @@ TEST_F(RecordOpsTest, ShopStoresKeepTheKeepersLinks) {
   EXPECT_EQ(baker.shop, nullptr);
 }
 
+// A mobile stored as a shop's keeper, new or by a change of vnum, keeps it.
+TEST_F(RecordOpsTest, MobileStoresFindTheShopTheyKeep) {
+  TShopData shop;
+  shop.keeper = 3005;
+  store_shop(*doc, shop, -1);
+  TMobile grocer(doc.get());
+  grocer.vnum = 3005;
+  store_mobile(*doc, grocer, -1);
+  EXPECT_EQ(doc->mobiles[0].shop, &doc->shops[0]);
+
+  TMobile renamed(doc->mobiles[0]);
+  renamed.vnum = 3006;
+  store_mobile(*doc, renamed, 0);
+  EXPECT_EQ(doc->mobiles[0].shop, nullptr);
+  renamed.vnum = 3005;
+  store_mobile(*doc, renamed, 0);
+  EXPECT_EQ(doc->mobiles[0].shop, &doc->shops[0]);
+}
+
 TEST_F(RecordOpsTest, StoreBeyondTheEndDoesNothing) {
   add_mobile(1);
   store_mobile(*doc, TMobile(doc.get()), 1);

@@ -58,13 +58,6 @@ PasteResult paste_record(TAreaDocument& doc, int collection) {
       doc.history().rename_step(step_name("Paste", kMobiles, &mobile));
       store_mobile(doc, mobile, -1);
       result.position = long(doc.mobiles.size()) - 1;
-      // A shop of the area already waiting for this keeper.
-      TMobile& added = doc.mobiles.back();
-      const long shop = shop_by_keeper(doc, added.vnum);
-      if (shop >= 0) {
-        record_change(doc, added);
-        added.shop = doc.shops.at(shop);
-      }
       break;
     }
     case kObjects: {
@@ -97,10 +90,6 @@ PasteResult paste_record(TAreaDocument& doc, int collection) {
       doc.history().rename_step(step_name("Paste", kShops, &shop));
       store_shop(doc, shop, -1);
       result.position = long(doc.shops.size()) - 1;
-      if (TMobile* keeper = doc.find_mobile(shop.keeper); keeper && !keeper->shop) {
-        record_change(doc, *keeper);
-        keeper->shop = &doc.shops.back();
-      }
       break;
     }
     case kResets:

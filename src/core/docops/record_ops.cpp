@@ -188,6 +188,7 @@ void store_mobile(TAreaDocument& doc, const TMobile& mobile, long position) {
     append_copy(doc, doc.mobiles, kMobiles, mobile);
     doc.new_mob_act = mobile.act_flags;
     doc.new_mob_affect = mobile.affect_flags;
+    link_shop_keepers(doc);  // a shop of the area may already wait for this keeper
     return;
   }
   const TMobile* target = doc.mobiles.at(position);
@@ -195,6 +196,7 @@ void store_mobile(TAreaDocument& doc, const TMobile& mobile, long position) {
   const int16_t before = target->vnum;
   note_vnum_change(doc.mobiles, before,
                    replace_at(doc, doc.mobiles, kMobiles, position, mobile, target->mobprogs != mobile.mobprogs, true));
+  if (doc.mobiles[size_t(position)].vnum != before) link_shop_keepers(doc);
 }
 
 void store_object(TAreaDocument& doc, const TObject& object, long position) {
