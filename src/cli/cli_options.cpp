@@ -178,7 +178,7 @@ std::string usage_text() {
     out << '\n';
   }
   out << "\nServers: " << server_profile_names() << " (default per dialect: Merc2 merc22, Envy1 envy10,\n"
-      << "Envy2 envy22, ROM24 rom24b6; TFC1 none)\n";
+      << "Envy2 envy22, ROM24 rom24b6, ROM24OLC quickmud; TFC1 none)\n";
   return out.str();
 }
 

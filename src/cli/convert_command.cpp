@@ -162,6 +162,8 @@ int run_convert(const Options& o, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     fs::create_directories(fs::path(job.target).parent_path(), ec);
     loaded[i].doc->set_path(job.target);
+    // A conversion writes the form asked for, also classic ROM 2.4 from OLC.
+    loaded[i].doc->take_form(*o.to);
     user.set_context(job.target);
     bool saved = loaded[i].doc->Commit(true);
     user.set_context({});

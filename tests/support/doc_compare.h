@@ -105,6 +105,20 @@ class Comparer {
     check("area_data.repop", x.repop, y.repop);
     check("area_data.flags", x.flags, y.flags);
     check("area_data.timezone", x.timezone, y.timezone);
+    check("olc.builders", e_.olc.builders, a_.olc.builders);
+    check("olc.security", e_.olc.security, a_.olc.security);
+    check("olc.has_flags", e_.olc.has_flags, a_.olc.has_flags);
+    if (same_count("olc.other_keys", e_.olc.other_keys.size(), a_.olc.other_keys.size()))
+      for (size_t i = 0; i < e_.olc.other_keys.size(); ++i) {
+        check("olc.other_keys[" + std::to_string(i) + "].key", e_.olc.other_keys[i].key, a_.olc.other_keys[i].key);
+        check("olc.other_keys[" + std::to_string(i) + "].value", e_.olc.other_keys[i].value,
+              a_.olc.other_keys[i].value);
+      }
+    if (same_count("programs", e_.programs.size(), a_.programs.size()))
+      for (size_t i = 0; i < e_.programs.size(); ++i) {
+        check("programs[" + std::to_string(i) + "].vnum", e_.programs[i].vnum, a_.programs[i].vnum);
+        check("programs[" + std::to_string(i) + "].code", e_.programs[i].code, a_.programs[i].code);
+      }
   }
 
   void helps() {
@@ -139,6 +153,13 @@ class Comparer {
       check(at + "short_descr", x.short_descr, y.short_descr);
       check(at + "long_descr", x.long_descr, y.long_descr);
       check(at + "look_descr", x.look_descr, y.look_descr);
+      if (same_count(at + "triggers", x.triggers.size(), y.triggers.size()))
+        for (size_t t = 0; t < x.triggers.size(); ++t) {
+          const std::string line = at + "triggers[" + std::to_string(t) + "].";
+          check(line + "trigger", x.triggers[t].trigger, y.triggers[t].trigger);
+          check(line + "program", x.triggers[t].program, y.triggers[t].program);
+          check(line + "phrase", x.triggers[t].phrase, y.triggers[t].phrase);
+        }
       check(at + "sex", x.sex, y.sex);
       check(at + "level", x.level, y.level);
       check(at + "act_flags", x.act_flags, y.act_flags);

@@ -58,6 +58,11 @@ struct TDocManager::OpenDocument {
 
 TDocManager::TDocManager(AppSettings& settings, EditorRegistry& editors, QObject* parent)
     : QObject(parent), settings_(&settings), editors_(&editors) {
+  settings.set_open_areas([this] {
+    std::vector<const TAreaDocument*> areas;
+    for (const auto& entry : open_) areas.push_back(entry->doc.get());
+    return areas;
+  });
   for (const ListViewKind& kind : list_view_kinds()) {
     templates_.append(DocTemplate{QString::fromLatin1(kind.view_name), false,
                                   [this, &kind](TAreaDocument& doc) -> TAreaView* {
@@ -93,7 +98,7 @@ TDocManager::TDocManager(AppSettings& settings, EditorRegistry& editors, QObject
   };
 }
 
-TDocManager::~TDocManager() = default;
+TDocManager::~TDocManager() { settings_->set_open_areas({}); }
 
 int TDocManager::template_index(const QString& view_name) const {
   for (int i = 0; i < templates_.size(); ++i)

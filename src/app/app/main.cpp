@@ -42,7 +42,7 @@ bool asks_help_or_version(int argc, char** argv) {
 int main(int argc, char** argv) {
   QCommandLineOption format_option(QStringLiteral("format"),
                                    QStringLiteral("File format to start in (Merc2, TFC1, Envy1, ROM23, Envy2, "
-                                                  "Ogham16NT, ROM24), as if chosen in File Format."),
+                                                  "Ogham16NT, ROM24, ROM24OLC), as if chosen in File Format."),
                                    QStringLiteral("name"));
   if (asks_help_or_version(argc, argv)) {
     QCoreApplication terminal(argc, argv);

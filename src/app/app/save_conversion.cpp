@@ -11,6 +11,10 @@ bool prepare_conversion(TAreaDocument& doc, const std::function<int(const Conver
   AppServices& app = doc.app();
   const AreaFormat to = app.file_format();
   if (!doc.read_format || *doc.read_format == to) return true;
+  // Save As writes the current dialect: from an OLC file under classic
+  // ROM 2.4 that is a conversion to the classic form.
+  const std::optional<AreaFormat> form_read = doc.read_format;
+  doc.take_form(to);
   const ServerProfile* server = default_server_profile(to);
   if (!server) return true;
 
@@ -32,6 +36,7 @@ bool prepare_conversion(TAreaDocument& doc, const std::function<int(const Conver
     case TConversionDialog::SaveAsIs:
       return true;
     default:
+      doc.read_format = form_read;
       return false;
   }
 }

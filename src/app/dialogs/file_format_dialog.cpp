@@ -48,6 +48,7 @@ TFileFormatDialog::TFileFormatDialog(thornApp& app, QWidget* parent)
       {"Envy 2.0", AreaFormat::Envy2},
       {"ROM 2.3 (Read Only)", AreaFormat::ROM23},
       {"ROM 2.4", AreaFormat::ROM24},
+      {"ROM 2.4 OLC", AreaFormat::ROM24OLC},
       {"The Final Challenge 1.x", AreaFormat::TFC1},
       {"Ogham 1.6/NT (Write Only)", AreaFormat::Ogham16NT},
   };

@@ -36,7 +36,10 @@ constexpr SpecFun kSpecFuns[] = {
     {"patrolman", AreaFormat::ROM24},
 };
 
-bool belongs(const SpecFun& fun, AreaFormat format) { return fun.format == kEvery || fun.format == format; }
+// Both forms of ROM 2.4 know the same special procedures.
+bool belongs(const SpecFun& fun, AreaFormat format) {
+  return fun.format == kEvery || fun.format == dialect(format).database;
+}
 
 void remove_rom_race(TMobile& m, const RomRace& r) {
   m.act_flags &= ~r.act;
@@ -138,14 +141,14 @@ bool is_rare_affect(uint32_t bit) {
   }
 }
 
-bool is_rom(AreaFormat format) { return format == AreaFormat::ROM23 || format == AreaFormat::ROM24; }
+bool is_rom(AreaFormat format) { return format == AreaFormat::ROM23 || dialect(format).rom24_layout; }
 
 const std::vector<SexButton>& sex_buttons() {
   static const std::vector<SexButton> buttons = {{"&M", 1}, {"&F", 2}, {"&N", 0}, {"&E", 3}};
   return buttons;
 }
 
-bool sex_button_enabled(int16_t sex, AreaFormat format) { return sex != 3 || format == AreaFormat::ROM24; }
+bool sex_button_enabled(int16_t sex, AreaFormat format) { return sex != 3 || dialect(format).rom24_layout; }
 
 const char* sex_picture(int16_t sex) {
   switch (sex) {
@@ -221,7 +224,7 @@ std::string spec_fun_picture(const std::string& entry, AreaFormat format) {
       if (entry == fun.name) return "specfun/breath";
   }
   if (entry == "[none]") return "specfun/none";
-  if (entry == "patrolman" && format == AreaFormat::ROM24) return "specfun/guard";
+  if (entry == "patrolman" && dialect(format).rom24_layout) return "specfun/guard";
   for (const SpecFun& fun : kSpecFuns)
     if (belongs(fun, format) && entry == fun.name) return "specfun/" + entry;
   return "specfun/other";

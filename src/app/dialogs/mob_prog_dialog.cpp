@@ -12,6 +12,7 @@
 #include "app/app/commands.h"
 #include "app/app/qt_text.h"
 #include "app/app/thorn_app.h"
+#include "core/model/area_document.h"
 #include "core/model/mobile.h"
 
 namespace brg::app {
@@ -28,15 +29,28 @@ QString program_text(const std::string& commands) {
 
 TMobProgDia::TMobProgDia(thornApp& app, const TMobile& mobile, const std::vector<TMobProgData>& programs,
                          QWidget* parent)
-    : QDialog(parent), programs_(&programs) {
+    : QDialog(parent) {
   setWindowTitle(QStringLiteral("MOBprogs"));
   title_ = new QLineEdit(to_qt(mobile.describe()).left(254), this);
   title_->setReadOnly(true);
   title_->setCursorPosition(0);
 
   triggers_ = new QListWidget(this);
-  for (const TMobProgData& program : programs)
+  for (const TMobProgData& program : programs) {
     triggers_->addItem(to_qt(program.trigger + " " + program.argument));
+    sources_.append(to_qt(program.file_name));
+    texts_.append(program_text(program.commands));
+  }
+  for (const TMobTrigger& line : mobile.triggers) {
+    triggers_->addItem(to_qt(line.trigger + " " + std::to_string(line.program) + " " + line.phrase));
+    const TMobProgCode* code = nullptr;
+    if (mobile.doc)
+      for (const TMobProgCode& candidate : mobile.doc->programs)
+        if (candidate.vnum == line.program) code = &candidate;
+    sources_.append(code ? QStringLiteral("Program #%1").arg(line.program)
+                         : QStringLiteral("Program #%1 is not in this area").arg(line.program));
+    texts_.append(code ? program_text(code->code) : QString());
+  }
   file_name_ = new QLabel(this);
   file_name_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   program_ = new QPlainTextEdit(this);
@@ -45,7 +59,7 @@ TMobProgDia::TMobProgDia(thornApp& app, const TMobile& mobile, const std::vector
   program_->setFont(app.fixed_font());
   program_->setLineWrapMode(QPlainTextEdit::NoWrap);
   connect(triggers_, &QListWidget::currentRowChanged, this, &TMobProgDia::show_program);
-  if (!programs.empty()) triggers_->setCurrentRow(0);
+  if (triggers_->count()) triggers_->setCurrentRow(0);
 
   // Editing MOBprograms is not offered.
   auto* edit_buttons = new QVBoxLayout;
@@ -78,14 +92,13 @@ TMobProgDia::TMobProgDia(thornApp& app, const TMobile& mobile, const std::vector
 }
 
 void TMobProgDia::show_program(int row) {
-  if (row < 0 || row >= int(programs_->size())) {
+  if (row < 0 || row >= int(texts_.size())) {
     file_name_->clear();
     program_->clear();
     return;
   }
-  const TMobProgData& program = (*programs_)[row];
-  file_name_->setText(to_qt(program.file_name));
-  program_->setPlainText(program_text(program.commands));
+  file_name_->setText(sources_[row]);
+  program_->setPlainText(texts_[row]);
 }
 
 }  // namespace brg::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <vector>
 
 class QLabel;
@@ -18,8 +19,10 @@ namespace brg::app {
 class thornApp;
 
 // "MOBprogs": the MOBprograms of a mobile, one line per trigger and the
-// program of the chosen one. It only shows them: the texts can be selected
-// and copied, and neither OK nor Cancel changes anything.
+// program of the chosen one: the Merc-style programs, then the OLC trigger
+// lines with the code of the program each names. It only shows them: the
+// texts can be selected and copied, and neither OK nor Cancel changes
+// anything.
 class TMobProgDia : public QDialog {
   Q_OBJECT
 
@@ -35,7 +38,9 @@ class TMobProgDia : public QDialog {
  private:
   void show_program(int row);
 
-  const std::vector<TMobProgData>* programs_;
+  // Per line of the list: the label under it and the program's text.
+  QStringList sources_;
+  QStringList texts_;
   QLineEdit* title_;
   QListWidget* triggers_;
   QLabel* file_name_;

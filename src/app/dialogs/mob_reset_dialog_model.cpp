@@ -25,7 +25,7 @@ constexpr uint32_t kTfcPrideBit = 32768;
 constexpr uint32_t kWieldBit = 8192;
 constexpr uint32_t kRomFloatBit = 65536;  // letter Q
 
-bool is_rom(AreaFormat format) { return format == AreaFormat::ROM23 || format == AreaFormat::ROM24; }
+bool is_rom(AreaFormat format) { return format == AreaFormat::ROM23 || dialect(format).rom24_layout; }
 
 std::string without_leading_blanks(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t");

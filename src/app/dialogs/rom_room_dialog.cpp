@@ -46,7 +46,7 @@ TRomRoomDialog::TRomRoomDialog(thornApp& app, TRoom& room, QWidget* parent)
   law_->setChecked(fields_.law);
   no_where_ = new QCheckBox(QStringLiteral("&No 'WHERE'"), flags);
   no_where_->setChecked(fields_.no_where);
-  no_where_->setEnabled(app.settings().file_format() == AreaFormat::ROM24);
+  no_where_->setEnabled(dialect(app.settings().file_format()).rom24_layout);
   flags_layout->addWidget(law_);
   flags_layout->addWidget(no_where_);
 

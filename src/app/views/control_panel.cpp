@@ -18,6 +18,8 @@
 #include <optional>
 
 #include "app/app/qt_text.h"
+#include "app/views/olc_header_fields.h"
+#include "core/docops/edit_step.h"
 #include "core/docops/area_ops.h"
 #include "core/docops/vnum_index.h"
 #include "core/model/area_document.h"
@@ -133,8 +135,11 @@ void TControlPanel::build() {
 
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
 
+  olc_header_ = new OlcHeaderFields(document(), this);
+
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
+  layout->addWidget(olc_header_);
   layout->addWidget(troll_group_);
   layout->addLayout(mobs);
   layout->addLayout(actions);
@@ -231,7 +236,12 @@ bool TControlPanel::ok() {
     field->selectAll();
     return false;
   }
-  store_area_settings(document(), model_.settings(now));
+  if (!olc_header_->check()) return false;
+  {
+    EditStep step(document(), "Edit Area Data");
+    store_area_settings(document(), model_.settings(now));
+    olc_header_->store();
+  }
   emit area_data_stored();
   close_panel();
   return true;

@@ -20,6 +20,8 @@ namespace brg::app {
 // the area-wide actions (mobiles stronger or weaker, renumbering, all texts
 // to the clipboard). The fields are filled once; the recall list follows
 // the rooms, keeping what is chosen.
+class OlcHeaderFields;
+
 class TControlPanel : public TAreaView, public DocumentObserver {
   Q_OBJECT
 
@@ -43,6 +45,7 @@ class TControlPanel : public TAreaView, public DocumentObserver {
   QPushButton* weaker_button() const { return weaker_; }
   QPushButton* renumber_button() const { return renumber_; }
   QPushButton* clipboard_button() const { return clipboard_; }
+  OlcHeaderFields* olc_header() const { return olc_header_; }
   QDialogButtonBox* buttons() const { return buttons_; }
 
   // The fields as the user left them.
@@ -90,6 +93,7 @@ class TControlPanel : public TAreaView, public DocumentObserver {
   QPushButton* weaker_;
   QPushButton* renumber_;
   QPushButton* clipboard_;
+  OlcHeaderFields* olc_header_ = nullptr;
   QDialogButtonBox* buttons_;
 };
 

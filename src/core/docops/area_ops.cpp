@@ -44,6 +44,14 @@ void store_area_settings(TAreaDocument& doc, const AreaSettings& settings) {
   doc.set_dirty();
 }
 
+void store_olc_header(TAreaDocument& doc, const std::string& builders, int32_t security) {
+  if (doc.olc.builders == builders && doc.olc.security == security) return;
+  EditStep step(doc, "Edit Area Data");
+  doc.olc.builders = builders;
+  doc.olc.security = security;
+  doc.set_dirty();
+}
+
 int16_t stronger_level(int16_t level) { return clamp16(level + tenth(level)); }
 int16_t weaker_level(int16_t level) { return clamp16(level - tenth(level)); }
 
@@ -51,7 +59,8 @@ void make_mobiles_stronger(TAreaDocument& doc) { change_levels(doc, "Stronger Mo
 void make_mobiles_weaker(TAreaDocument& doc) { change_levels(doc, "Weaker Mobiles", weaker_level); }
 
 bool renumber_fits(const TAreaDocument& doc, int64_t first_vnum) {
-  const int64_t most = int64_t(std::max({doc.rooms.size(), doc.mobiles.size(), doc.objects.size(), size_t(1)}));
+  const int64_t most =
+      int64_t(std::max({doc.rooms.size(), doc.mobiles.size(), doc.objects.size(), doc.programs.size(), size_t(1)}));
   return first_vnum >= 1 && first_vnum + most - 1 <= kHighestVnum;
 }
 

@@ -195,7 +195,7 @@ void store_mobile(TAreaDocument& doc, const TMobile& mobile, long position) {
   if (!target) return;
   const int16_t before = target->vnum;
   note_vnum_change(doc.mobiles, before,
-                   replace_at(doc, doc.mobiles, kMobiles, position, mobile, target->mobprogs != mobile.mobprogs, true));
+                   replace_at(doc, doc.mobiles, kMobiles, position, mobile, target->mobprogs != mobile.mobprogs || target->triggers != mobile.triggers, true));
   if (doc.mobiles[size_t(position)].vnum != before) link_shop_keepers(doc);
 }
 

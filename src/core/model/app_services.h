@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/model/area_format.h"
 #include "core/model/room.h"
@@ -11,6 +12,7 @@ namespace brg {
 class TLibrary;
 class UserInteraction;
 class Clipboard;
+class TAreaDocument;
 
 // What a document needs from the application. The application owns these
 // settings for the whole run; a document asks each time, so a change of
@@ -25,6 +27,10 @@ class AppServices {
   virtual Clipboard& clipboard() = 0;
   // How many steps each document's undo history keeps.
   virtual int undo_limit() const { return 200; }
+
+  // Every area open in the application (an OLC area's vnum range must
+  // overlap none of the others'); none where areas are handled one by one.
+  virtual std::vector<const TAreaDocument*> open_areas() const { return {}; }
 
   // The stock server whose files are being read ("merc21"), when the user
   // named one: its skill table then gives the spell of each slot number.

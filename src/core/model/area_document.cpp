@@ -1,6 +1,7 @@
 #include "core/model/area_document.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/flagdb/type_library.h"
 #include "core/io/paths.h"
@@ -27,6 +28,12 @@ TAreaDocument::~TAreaDocument() {
   shops.set_journal(nullptr, kShops);
   resets.set_journal(nullptr, kResets);
   mob_resets.set_journal(nullptr, kMobResets);
+}
+
+AreaFormat TAreaDocument::save_format() const {
+  const AreaFormat current = format();
+  if (current == AreaFormat::ROM24 && read_format == AreaFormat::ROM24OLC) return AreaFormat::ROM24OLC;
+  return current;
 }
 
 std::string TAreaDocument::title() const {
@@ -142,6 +149,7 @@ void TAreaDocument::renumber(int first_vnum) {
     }
   }
   for (TShopData& shop : shops) mobile_of(shop.keeper);
+  renumber_programs(first_vnum);
 
   for (TRoom& room : rooms) room.vnum = room.new_vnum;
   for (TMobile& mobile : mobiles) mobile.vnum = mobile.new_vnum;
@@ -158,6 +166,28 @@ void TAreaDocument::renumber(int first_vnum) {
 
   set_dirty();
   notify_revert();
+}
+
+// Program vnums are a space of their own: the area's programs take the
+// vnums from the first one on in their order, the trigger lines follow, and
+// the OLC header's range moves along with the area.
+void TAreaDocument::renumber_programs(int first_vnum) {
+  std::sort(programs.begin(), programs.end(),
+            [](const TMobProgCode& a, const TMobProgCode& b) { return a.vnum < b.vnum; });
+  std::map<int32_t, int32_t> moved;
+  int32_t next = first_vnum;
+  for (TMobProgCode& program : programs) {
+    moved[program.vnum] = next;
+    program.vnum = next++;
+  }
+  for (TMobile& mobile : mobiles)
+    for (TMobTrigger& line : mobile.triggers)
+      if (auto it = moved.find(line.program); it != moved.end()) line.program = it->second;
+  if (olc.vnum_low > 0 || olc.vnum_high > 0) {
+    const int32_t width = std::max(olc.vnum_high - olc.vnum_low, 0);
+    olc.vnum_low = first_vnum;
+    olc.vnum_high = first_vnum + width;
+  }
 }
 
 // Object values the database calls a vnum: a "key-vnum" names an object

@@ -11,6 +11,7 @@
 #include "core/model/help.h"
 #include "core/model/mobile.h"
 #include "core/model/object.h"
+#include "core/model/olc_area.h"
 #include "core/model/record_list.h"
 #include "core/model/reset.h"
 #include "core/model/room.h"
@@ -58,8 +59,14 @@ class TAreaDocument {
   // Reads the file at path(), or sets up a new area when there is none.
   bool Open();
   bool Open(const std::string& file_path);
-  // Writes the area in the application's current dialect.
+  // Writes the area in save_format().
   bool Commit(bool force = false);
+  // The dialect a plain save writes: the application's current one, except
+  // that an area read from an OLC file stays in the OLC form while the
+  // current dialect is classic ROM 2.4 (the save must not lose what the
+  // file held). A conversion says which form to take with take_form().
+  AreaFormat save_format() const;
+  void take_form(AreaFormat form) { read_format = form; }
 
   // --- File document ------------------------------------------------------
   const std::string& path() const { return path_; }
@@ -96,9 +103,10 @@ class TAreaDocument {
   // --- Whole-area operations ----------------------------------------------
   // Links exits to their destination rooms once a load is complete.
   void link_exits();
-  // Renumbers rooms, mobiles and objects from a first vnum, following every
-  // reference inside the area: exits, their keys, the recall room, object
-  // values that name a vnum, resets and shops. Each next-vnum counter then
+  // Renumbers rooms, mobiles, objects and programs from a first vnum,
+  // following every reference inside the area: exits, their keys, the
+  // recall room, object values that name a vnum, resets, shops and trigger
+  // lines. Each next-vnum counter then
   // stands just past its kind. The caller checks the range first
   // (renumber_fits in docops/area_ops.h).
   void renumber(int first_vnum);
@@ -117,6 +125,9 @@ class TAreaDocument {
   int areadata_end = 0;
   std::string short_name;
   int is_open = 0;
+  // The OLC header keys and the #MOBPROGS code records, in vnum order.
+  TOlcHeader olc;
+  std::vector<TMobProgCode> programs;
 
   // Load progress, shown in a load report.
   std::string section_name;
@@ -147,6 +158,7 @@ class TAreaDocument {
 
  private:
   void renumber_object_values();
+  void renumber_programs(int first_vnum);
 
   AppServices* app_;
   std::string path_;

@@ -15,9 +15,10 @@ enum class AreaFormat : int {
   Envy2 = 4,
   Ogham16NT = 5,
   ROM24 = 6,
+  ROM24OLC = 7,  // ROM 2.4 as its in-game OLC saves it
 };
 
-inline constexpr int kAreaFormatCount = 7;
+inline constexpr int kAreaFormatCount = 8;
 
 // Everything in which the dialects differ, in one place. Readers, writers
 // and dialogs ask these traits instead of comparing dialect codes.
@@ -38,17 +39,23 @@ struct Dialect {
   const char* flag16384_tag; // object describe tag of extra bit 16384, or null
   bool two_lock_codes;       // the server knows only lock codes 1 (door) and 2 (pick-proof)
   bool room_source;          // saving writes the rooms as C source, nothing else
+  bool olc_form;             // #AREADATA keys, trigger lines, #MOBPROGS code records
+  AreaFormat database;       // whose flag and type database it uses
 };
 
 const Dialect& dialect(AreaFormat format);
 const Dialect& dialect(int mode);  // out-of-range codes give Merc 2.x
 
-// Profile value to format: anything outside 0..6 is Merc 2.x.
+// Profile value to format: anything outside the known codes is Merc 2.x.
 AreaFormat format_from_mode(int mode);
 
 // Looks up a short name ("rom24", "Envy2", ...) without regard to case.
 std::optional<AreaFormat> format_from_short_name(std::string_view name);
 
 inline bool letter_flags(AreaFormat f) { return dialect(f).letter_flags; }
+
+// The short name of the flag database a dialect uses ("ROM24" for both
+// forms of ROM 2.4).
+inline const char* database_name(AreaFormat f) { return dialect(dialect(f).database).short_name; }
 
 }  // namespace brg

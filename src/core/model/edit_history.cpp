@@ -33,11 +33,13 @@ struct EditHistory::Header {
   int16_t next_room_vnum = -1;
   int32_t new_room_sector = 0;
   uint32_t new_room_flags = 0;
+  TOlcHeader olc;
+  std::vector<TMobProgCode> programs;
 
   static Header of(const TAreaDocument& doc) {
     return Header{doc.name,          doc.recall,         doc.area_data,      doc.areadata_end,   doc.short_name,
                   doc.next_mob_vnum, doc.new_mob_act,    doc.new_mob_affect, doc.next_obj_vnum,  doc.next_room_vnum,
-                  doc.new_room_sector, doc.new_room_flags};
+                  doc.new_room_sector, doc.new_room_flags, doc.olc,         doc.programs};
   }
   void swap_with(TAreaDocument& doc) {
     Header current = of(doc);
@@ -53,6 +55,8 @@ struct EditHistory::Header {
     doc.next_room_vnum = next_room_vnum;
     doc.new_room_sector = new_room_sector;
     doc.new_room_flags = new_room_flags;
+    doc.olc = std::move(olc);
+    doc.programs = std::move(programs);
     *this = std::move(current);
   }
   bool operator==(const Header&) const = default;

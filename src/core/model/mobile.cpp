@@ -38,6 +38,7 @@ void TMobile::copy_fields(const TMobile& o) {
   dam_bonus = o.dam_bonus;
   gold = o.gold;
   mobprogs = o.mobprogs;
+  triggers = o.triggers;
   mana_number = o.mana_number;
   mana_size = o.mana_size;
   mana_bonus = o.mana_bonus;

@@ -5,6 +5,7 @@
 
 #include "core/model/merc_obj.h"
 #include "core/model/mobprog.h"
+#include "core/model/olc_area.h"
 
 namespace brg {
 
@@ -38,7 +39,8 @@ class TMobile : public TVNumObj {
   TMobile(const TMobile& other);
   TMobile& operator=(const TMobile& other);
 
-  // Compares what an edit can change; vnum, shop and MOBprograms do not count.
+  // Compares what an edit can change; vnum, shop, MOBprograms and trigger
+  // lines do not count.
   bool operator==(const TMobile& other) const;
 
   std::string describe() const override;
@@ -76,6 +78,7 @@ class TMobile : public TVNumObj {
   std::string dam_type_name = "pound";
   std::string race_name;
   std::vector<TFlagStrip> flag_strips;  // ROM 2.4 "F" lines, in file order
+  std::vector<TMobTrigger> triggers;    // OLC "M" lines, in file order
 
  private:
   void copy_fields(const TMobile& other);

@@ -63,6 +63,11 @@ constexpr std::array<const char*, kPositionWordCount> kPositions = {"stand", "si
 constexpr std::array<const char*, kSexWordCount> kSexes = {"none", "male", "female", "either"};
 constexpr std::array<const char*, kSizeWordCount> kSizes = {"tiny", "small", "medium", "large", "huge", "giant"};
 
+constexpr std::array<const char*, kMobTriggerCount> kMobTriggers = {
+    "ACT",  "BRIBE",  "DEATH",  "ENTRY", "FIGHT", "GIVE", "GREET", "GRALL",
+    "KILL", "HPCNT", "RANDOM", "SPEECH", "EXIT", "EXALL", "DELAY", "SURR"};
+constexpr int kSurrTrigger = 15;
+
 template <size_t N>
 const char* word_at(const std::array<const char*, N>& words, int index) {
   return index >= 0 && index < int(N) ? words[index] : nullptr;
@@ -111,5 +116,14 @@ int size_lookup(std::string_view word) {
     if (word == kSizes[i]) return i;
   return 2;
 }
+
+int mob_trigger_lookup(std::string_view word) {
+  if (word.empty()) return -1;
+  for (int i = 0; i < kMobTriggerCount; ++i)
+    if (istarts_with(kMobTriggers[i], word)) return i;
+  return iequals(word, "SURRENDER") ? kSurrTrigger : -1;
+}
+
+const char* mob_trigger_word(int index) { return word_at(kMobTriggers, index); }
 
 }  // namespace brg

@@ -48,4 +48,12 @@ inline constexpr int kSizeWordCount = 6;
 const char* size_word(int index);  // nullptr outside 0..5
 int size_lookup(std::string_view word);  // exact, 2 if unknown
 
+// The trigger words of OLC "M" lines, in the server's table order. A word
+// names the first trigger it is a case-insensitive prefix of (first letters
+// equal); "SURRENDER", which the OLC saver itself writes, names surr.
+inline constexpr int kMobTriggerCount = 16;
+int mob_trigger_lookup(std::string_view word);  // -1 if unknown
+// The word written for a trigger: its table name in capitals ("SURR").
+const char* mob_trigger_word(int index);  // nullptr out of range
+
 }  // namespace brg

@@ -54,7 +54,7 @@ void assign_mobile(TMobile& to, const TMobile& from) {
 }
 
 bool same_mobile(const TMobile& a, const TMobile& b) {
-  return a == b && a.vnum == b.vnum && a.shop == b.shop && a.mobprogs == b.mobprogs;
+  return a == b && a.vnum == b.vnum && a.shop == b.shop && a.mobprogs == b.mobprogs && a.triggers == b.triggers;
 }
 
 template <class T>
@@ -137,6 +137,7 @@ size_t record_state_bytes(const TMercObj& saved) {
                    text_bytes(mobile->long_descr) + text_bytes(mobile->look_descr);
     for (const TMobProgData& prog : mobile->mobprogs)
       bytes += sizeof(TMobProgData) + text_bytes(prog.argument) + text_bytes(prog.commands);
+    for (const TMobTrigger& line : mobile->triggers) bytes += sizeof(TMobTrigger) + text_bytes(line.phrase);
     return bytes;
   }
   if (auto* object = dynamic_cast<const TObject*>(&saved))

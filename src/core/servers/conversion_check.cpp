@@ -1,6 +1,7 @@
 #include "core/servers/conversion_check.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/flagdb/type_library.h"
 #include "core/io/read/text_reader.h"
@@ -38,7 +39,7 @@ bool no_spell_text(std::string_view text) {
 std::vector<int> spell_indexes(const ServerProfile& server, int item_type) {
   const ServerItemType* type = server.item_type(item_type);
   if (!type) return {};
-  if (server.dialect != AreaFormat::ROM24) return type->spell_values;
+  if (!dialect(server.dialect).rom24_layout) return type->spell_values;
   std::vector<int> indexes;
   for (int i = 0; i < 5; ++i)
     if (type->rom_values[i] == "skill") indexes.push_back(i);
@@ -68,9 +69,13 @@ class Pass {
       file_ = &area.file;
       TAreaDocument& doc = *area.doc;
       check_header(doc);
+      check_olc_header(doc);
+      check_programs(doc);
+      if (server_.room_reset_order) check_reset_order(doc);
       for (TMobile& mobile : doc.mobiles) {
         check_special(mobile);
         check_mobprogs(mobile);
+        check_triggers(mobile);
         check_race(mobile);
       }
       for (TObject& object : doc.objects) {
@@ -110,6 +115,142 @@ class Pass {
            doc.areadata_end = 0;
            return std::string("#AREADATA header written as #AREA");
          });
+  }
+
+  bool writes_olc_form() const { return dialect(t_.format).olc_form; }
+
+  // The classic #AREA block holds the name, the credits and the range: the
+  // other keys of an OLC header are lost there. The OLC form, in turn, has
+  // no place for the classic weather block.
+  void check_olc_header(TAreaDocument& doc) {
+    if (writes_olc_form()) {
+      if (!doc.areadata_end) return;
+      meet(FindingClass::Header, ServerTakes::Dropped, "#AREADATA", 0,
+           "the #AREADATA weather block (repop, recall, weather, timezone) is not written in the OLC form", [&] {
+             doc.areadata_end = 0;
+             return std::string("#AREADATA weather block dropped");
+           });
+      return;
+    }
+    TOlcHeader& olc = doc.olc;
+    auto key_lost = [&](const std::string& key, const std::string& value, auto drop) {
+      meet(FindingClass::Header, ServerTakes::Dropped, "#AREADATA", 0,
+           format("header key %s %s has no place in the %s header", key.c_str(), value.c_str(),
+                  dialect(t_.format).display_name),
+           [&] {
+             drop();
+             return format("header key %s %s dropped", key.c_str(), value.c_str());
+           });
+    };
+    const TOlcHeader defaults;
+    if (olc.builders != defaults.builders) key_lost("Builders", olc.builders, [&] { olc.builders = defaults.builders; });
+    if (olc.security != defaults.security)
+      key_lost("Security", std::to_string(olc.security), [&] { olc.security = defaults.security; });
+    if (olc.has_flags || doc.area_data.flags) {
+      if (!doc.areadata_end)
+        key_lost("Flags", flags_to_text(AreaFormat::ROM24, uint32_t(doc.area_data.flags)), [&] {
+          olc.has_flags = false;
+          doc.area_data.flags = 0;
+        });
+    }
+    std::vector<TAreaKey> keys = olc.other_keys;
+    for (const TAreaKey& key : keys)
+      key_lost(key.key, key.value, [&] {
+        std::erase(olc.other_keys, key);
+      });
+  }
+
+  // Program code records are written only in the OLC form.
+  void check_programs(TAreaDocument& doc) {
+    if (writes_olc_form() || doc.programs.empty()) return;
+    const std::vector<TMobProgCode> programs = doc.programs;
+    for (const TMobProgCode& program : programs)
+      meet(FindingClass::MobProg, ServerTakes::Dropped, format("program #%d", program.vnum), program.vnum,
+           format("program #%d has no place in %s files", program.vnum, dialect(t_.format).display_name), [&] {
+             std::erase(doc.programs, program);
+             return format("program #%d dropped", program.vnum);
+           });
+  }
+
+  void check_triggers(TMobile& mobile) {
+    if (writes_olc_form() || mobile.triggers.empty()) return;
+    const std::vector<TMobTrigger> lines = mobile.triggers;
+    for (const TMobTrigger& line : lines)
+      meet(FindingClass::MobProg, ServerTakes::Dropped, format("mobile #%d", mobile.vnum), mobile.vnum,
+           format("trigger line %s %d %s has no place in %s files", line.trigger.c_str(), line.program,
+                  line.phrase.c_str(), dialect(t_.format).display_name),
+           [&] {
+             std::erase(mobile.triggers, line);
+             return format("trigger line %s %d %s dropped", line.trigger.c_str(), line.program, line.phrase.c_str());
+           });
+  }
+
+  // The server files each reset under a room (an 'M' or 'O' under its room,
+  // a 'D' or 'R' under its own, a 'P', 'G' or 'E' under the room of the last
+  // of those) and after reading all files checks each room's list: a 'G' or
+  // 'E' needs an 'M' before it there, a 'P' an 'O', 'G' or 'E'. The resets
+  // are walked in the order the OLC writer puts them.
+  void check_reset_order(TAreaDocument& doc) {
+    if (adapt_) {
+      door_resets_first(doc);
+      return;
+    }
+    std::map<int, bool> mobile_in, object_in;
+    int room = -1;
+    auto visit = [&](const TReset& reset) {
+      const char c = reset.command;
+      if (c == 'M' || c == 'O') room = reset.argument3;
+      if (c == 'D' || c == 'R') room = reset.argument1;
+      if (c == 'M') mobile_in[room] = true;
+      if (c == 'O') object_in[room] = true;
+      if (c != 'G' && c != 'E' && c != 'P') return;
+      const bool given = c != 'P';
+      std::string problem;
+      if (room < 0)
+        problem = "comes before any 'M', 'O', 'D' or 'R' reset (load_resets: rVnum == -1)";
+      else if (given && !mobile_in[room])
+        problem = format("lands in room #%d, which has no 'M' before it (iLastRoom NULL)", room);
+      else if (!given && !object_in[room])
+        problem = format("lands in room #%d, which has no 'O', 'G' or 'E' before it (iLastObj NULL)", room);
+      if (given && room >= 0) object_in[room] = true;
+      if (problem.empty()) return;
+      out_.push_back({FindingClass::ResetOrder, ServerTakes::Refused, *file_,
+                      format("reset %c %d", c, int(reset.argument1)), reset.argument1,
+                      format("'%c' reset of #%d %s", c, int(reset.argument1), problem.c_str())});
+    };
+    for (const TReset& reset : doc.resets) {
+      if (reset.is_dependent()) continue;
+      visit(reset);
+      if (auto* group = dynamic_cast<const TMobReset*>(&reset)) {
+        std::vector<const TReset*> dependents(group->equipment.begin(), group->equipment.end());
+        dependents.insert(dependents.end(), group->inventory.begin(), group->inventory.end());
+        std::stable_sort(dependents.begin(), dependents.end(), [&](const TReset* a, const TReset* b) {
+          return doc.resets.position_of(a) < doc.resets.position_of(b);
+        });
+        for (const TReset* dependent : dependents) visit(*dependent);
+      }
+    }
+  }
+
+  // 'D' and 'R' resets only move the room later resets are filed under, so
+  // putting them first (as the server's own saver does) is always sound.
+  void door_resets_first(TAreaDocument& doc) {
+    size_t front = 0;
+    size_t moved = 0;
+    for (size_t i = 0; i < doc.resets.size(); ++i) {
+      const char c = doc.resets[i].command;
+      if (c != 'D' && c != 'R') continue;
+      if (i != front) {
+        doc.resets.insert(front, doc.resets.remove_at(i));
+        ++moved;
+      }
+      ++front;
+    }
+    if (moved)
+      out_.push_back({FindingClass::ResetOrder, ServerTakes::Refused, *file_, "#RESETS", 0,
+                      format("%zu 'D' and 'R' reset(s) moved to the start of the section, so that none stands "
+                             "between a reset and the 'M' or 'O' it follows",
+                             moved)});
   }
 
   void check_special(TMobile& mobile) {

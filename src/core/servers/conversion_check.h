@@ -24,8 +24,10 @@ enum class FindingClass {
   FlagWidth,    // flag bits beyond the server's field width
   ValueWord,    // a word where the server reads a number, or the reverse
   StringSpace,  // the world's strings against the server's string space
+  Header,       // header keys the written header cannot hold
+  ResetOrder,   // resets the server refuses in their order
 };
-inline constexpr int kFindingClassCount = 8;
+inline constexpr int kFindingClassCount = 10;
 
 // How the server takes a finding when it boots.
 enum class ServerTakes {

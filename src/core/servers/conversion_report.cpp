@@ -14,6 +14,8 @@ const char* finding_class_title(FindingClass kind) {
     case FindingClass::FlagWidth: return "Flag bits beyond the server's field width";
     case FindingClass::ValueWord: return "Values read as words or numbers";
     case FindingClass::StringSpace: return "String space";
+    case FindingClass::Header: return "Header keys the header cannot hold";
+    case FindingClass::ResetOrder: return "Resets in an order the server refuses";
   }
   return "";
 }
@@ -28,6 +30,8 @@ const char* finding_class_code(FindingClass kind) {
     case FindingClass::FlagWidth: return "flag-width";
     case FindingClass::ValueWord: return "value-word";
     case FindingClass::StringSpace: return "string-space";
+    case FindingClass::Header: return "header";
+    case FindingClass::ResetOrder: return "reset-order";
   }
   return "";
 }

@@ -17,6 +17,7 @@ constexpr ServerInfo kServers[] = {
     {"rom24b6", "ROM 2.4b6", AreaFormat::ROM24}, {"merc21", "Merc 2.1", AreaFormat::Merc2},
     {"merc22", "Merc 2.2", AreaFormat::Merc2},   {"envy10", "EnvyMud 1.0", AreaFormat::Envy1},
     {"envy20", "EnvyMud 2.0", AreaFormat::Envy2}, {"envy22", "EnvyMud 2.2", AreaFormat::Envy2},
+    {"quickmud", "QuickMUD", AreaFormat::ROM24OLC},
 };
 
 int to_int(std::string_view text, int fallback = -1) {
@@ -108,6 +109,9 @@ ServerProfile make_profile(const ServerInfo& info) {
   for_rows("features.tsv", p.name, [&](const auto& row) {
     if (column(row, 1).starts_with("MOBprograms inline")) p.inline_mobprogs = column(row, 2) == "yes";
     if (column(row, 1) == "area list file") p.area_list_name = column(row, 2);
+    if (column(row, 1).starts_with("MOBprograms (ROM OLC form)")) p.olc_programs = true;
+    if (column(row, 1) == "resets checked where")
+      p.room_reset_order = column(row, 2).find("reset order per room") != std::string_view::npos;
   });
   read_limits(p);
   return p;
@@ -122,7 +126,7 @@ bool word_prefix(std::string_view word, std::string_view name) {
 
 const std::string* ServerProfile::find_special(std::string_view special) const {
   // ROM takes a prefix of a table name; the others the whole name.
-  const bool by_prefix = dialect == AreaFormat::ROM24;
+  const bool by_prefix = brg::dialect(dialect).rom24_layout;
   for (const std::string& s : specials)
     if (by_prefix ? istarts_with(s, special) && !special.empty() : iequals(s, special)) return &s;
   return nullptr;
@@ -152,7 +156,7 @@ bool ServerProfile::spells_by_slot() const { return dialect == AreaFormat::Merc2
 const ServerRace* ServerProfile::race_lookup(std::string_view text) const {
   for (const ServerRace& r : races) {
     // Envy has no first-letter test, so an empty text is race 0.
-    bool match = dialect == AreaFormat::ROM24 ? word_prefix(text, r.name) : istarts_with(r.name, text);
+    bool match = brg::dialect(dialect).rom24_layout ? word_prefix(text, r.name) : istarts_with(r.name, text);
     if (match) return &r;
   }
   return nullptr;
@@ -215,6 +219,7 @@ const ServerProfile* default_server_profile(AreaFormat format) {
     case AreaFormat::Envy1: return find_server_profile("envy10");
     case AreaFormat::Envy2: return find_server_profile("envy22");
     case AreaFormat::ROM24: return find_server_profile("rom24b6");
+    case AreaFormat::ROM24OLC: return find_server_profile("quickmud");
     default: return nullptr;
   }
 }

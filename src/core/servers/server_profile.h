@@ -56,6 +56,12 @@ struct ServerProfile {
   std::vector<ServerEnum> enums;
   std::vector<std::string> sections;  // dispatched section names
   bool inline_mobprogs = false;
+  // Reads the OLC form of ROM 2.4 (#AREADATA keys, trigger lines and
+  // #MOBPROGS code records) besides the classic one.
+  bool olc_programs = false;
+  // Checks each room's resets in order after all files are read: a 'G' or
+  // 'E' needs an 'M' before it in its room's list, a 'P' an 'O', 'G' or 'E'.
+  bool room_reset_order = false;
   std::string area_list_name = "area.lst";  // the area list the server opens
   int64_t string_space = 0;       // MAX_STRING
   int64_t string_length_max = 0;  // MAX_STRING_LENGTH, the reader's margin
@@ -88,7 +94,7 @@ struct ServerProfile {
   bool has_section(std::string_view section) const;
 };
 
-// The six stock servers, in the order of the tables.
+// The seven stock servers, in the order of the tables.
 const std::vector<ServerProfile>& server_profiles();
 // By name without regard to case ("merc21"); null when unknown.
 const ServerProfile* find_server_profile(std::string_view name);

@@ -43,7 +43,7 @@ void AppSettings::set_file_format(AreaFormat format) {
   }
   format_ = format_from_mode(static_cast<int>(format));
   library_.reset();
-  library_ = std::make_unique<TObjTypeLibrary>(dialect(format_).short_name, format_, private_);
+  library_ = std::make_unique<TObjTypeLibrary>(database_name(format_), dialect(format_).database, private_);
 }
 
 void AppSettings::store_font(int x_font, int y_font) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,12 @@ class AppSettings : public AppServices {
   Clipboard& clipboard() override { return *clipboard_; }
   // Profile key UndoLimit: steps of each document's undo history.
   int undo_limit() const override { return undo_limit_; }
+
+  // The areas open in the application, as whoever holds them lists them.
+  std::vector<const TAreaDocument*> open_areas() const override {
+    return open_areas_ ? open_areas_() : std::vector<const TAreaDocument*>{};
+  }
+  void set_open_areas(std::function<std::vector<const TAreaDocument*>()> list) { open_areas_ = std::move(list); }
 
   // Writes back the old database's changes, then loads the new one.
   void set_file_format(AreaFormat format);
@@ -74,6 +81,7 @@ class AppSettings : public AppServices {
   AreaFormat format_ = AreaFormat::Merc2;
   bool mobprogs_ = true;
   std::string reading_server_;
+  std::function<std::vector<const TAreaDocument*>()> open_areas_;
   int x_font_ = 0;
   int y_font_ = 0;
   int undo_limit_ = 200;

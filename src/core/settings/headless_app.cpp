@@ -7,7 +7,7 @@ HeadlessApp::HeadlessApp(UserInteraction& user, AreaFormat format, std::string p
 
 TLibrary& HeadlessApp::library() {
   std::unique_ptr<TObjTypeLibrary>& slot = libraries_[static_cast<int>(format_)];
-  if (!slot) slot = std::make_unique<TObjTypeLibrary>(dialect(format_).short_name, format_, private_file_);
+  if (!slot) slot = std::make_unique<TObjTypeLibrary>(database_name(format_), dialect(format_).database, private_file_);
   return *slot;
 }
 

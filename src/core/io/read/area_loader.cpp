@@ -69,6 +69,13 @@ void read_sections(LoadContext& ctx) {
   }
 }
 
+// ROM 2.4 files come in two forms, told apart file by file: a file with
+// anything of the OLC form is an OLC file, whichever ROM 2.4 dialect read it.
+AreaFormat form_read(const LoadContext& ctx) {
+  if (!dialect(ctx.current).rom24_layout) return ctx.current;
+  return ctx.olc_form ? AreaFormat::ROM24OLC : AreaFormat::ROM24;
+}
+
 bool set_up_new_area(TAreaDocument& doc) {
   doc.name = kNewAreaName;
   doc.recall = -1;
@@ -103,7 +110,7 @@ bool load_area(TAreaDocument& doc, TextStream& in, const std::string& folder) {
       return false;
     }
     doc.link_exits();
-    doc.read_format = ctx.current;
+    doc.read_format = form_read(ctx);
   }
   doc.history().forget();
   if (ctx.mobprogs_read && !doc.app().mobprogs_enabled()) doc.app().ui().inform(kCaptionBRG, kMobprogsNotEnabled);

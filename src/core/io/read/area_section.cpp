@@ -13,8 +13,9 @@ void read_area_section(LoadContext& ctx, AreaFormat layout) {
   read_string(ctx, "Skipping ROM 2.4 file name");
   doc.short_name = read_string(ctx, "Reading ROM 2.4 short name");
   doc.name = read_string(ctx, "Reading zone name");
-  read_number(ctx, "Skipping ROM 2.4 initial VNUM");
-  read_number(ctx, "Skipping ROM 2.4 final VNUM");
+  // Kept for the OLC header's VNUMs should the area be saved in that form.
+  doc.olc.vnum_low = read_number(ctx, "Skipping ROM 2.4 initial VNUM");
+  doc.olc.vnum_high = read_number(ctx, "Skipping ROM 2.4 final VNUM");
 }
 
 }  // namespace brg

@@ -23,12 +23,96 @@ void report_unknown_member(LoadContext& ctx, const std::string& key) {
   ctx.doc.app().ui().error(kCaptionBRG, format("Unknown #AREADATA member: %s.  MEMBER WILL NOT SAVE!", key.c_str()));
 }
 
+// The keys only the OLC block has; the other keys both blocks share.
+constexpr const char* kOlcOnlyKeys[] = {"Builders", "VNUMs", "Credits", "Security"};
+
+bool is_olc_only_key(std::string_view word) {
+  for (const char* key : kOlcOnlyKeys)
+    if (iequals(word, key)) return true;
+  return false;
+}
+
+// Two blocks share the section name: the weather block and the key block
+// of ROM's OLC. The words up to End tell them apart; the stream is put
+// back where it was.
+bool is_olc_block(LoadContext& ctx) {
+  TextStream& in = *ctx.in;
+  const size_t start = in.tell();
+  bool olc = false;
+  std::string word;
+  for (int c = in.get(); c != TextStream::kEof; c = in.get()) {
+    if (!is_blank(c) && c != '~') {
+      word.push_back(char(c));
+      continue;
+    }
+    if (iequals(word, "End")) break;
+    if (is_olc_only_key(word)) {
+      olc = true;
+      break;
+    }
+    word.clear();
+  }
+  in.seek(start);
+  return olc;
+}
+
+// The rest of a line of a key nobody here knows, without the blanks
+// around it.
+std::string rest_of_line(LoadContext& ctx) {
+  std::string value = read_to_eol(ctx);
+  size_t first = value.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  value.erase(0, first);
+  trim_trailing_blanks(value);
+  return value;
+}
+
+// The OLC key block: whole-word keys in any order and case until End. Name
+// and Credits go where the classic #AREA block keeps them; a key no reader
+// here knows keeps the rest of its line, so that a save writes it back.
+void read_olc_block(LoadContext& ctx) {
+  TAreaDocument& doc = ctx.doc;
+  TOlcHeader& olc = doc.olc;
+  ctx.olc_form = true;
+  ctx.olc_header = true;
+  // Without a VNUMs key the range is what the records give.
+  olc.vnum_low = olc.vnum_high = 0;
+  for (;;) {
+    std::string key = read_word(ctx, "Reading 'word'");
+    if (key.empty() && ctx.in->eof()) load_error(ctx, "Reading 'word'", "Unexpected End of File");
+    if (iequals(key, "End")) return;
+    if (iequals(key, "Name")) {
+      doc.short_name = read_string(ctx, "Reading Name field");
+    } else if (iequals(key, "Builders")) {
+      olc.builders = read_string(ctx, "Reading Builders field");
+    } else if (iequals(key, "VNUMs")) {
+      olc.vnum_low = read_number(ctx, "Reading VNUMs low");
+      olc.vnum_high = read_number(ctx, "Reading VNUMs high");
+    } else if (iequals(key, "Credits")) {
+      doc.name = read_string(ctx, "Reading Credits field");
+    } else if (iequals(key, "Security")) {
+      olc.security = read_number(ctx, "Reading Security");
+    } else if (iequals(key, "Flags")) {
+      // The OLC servers write area flags as letters.
+      doc.area_data.flags = int(read_flags(ctx, "Reading Flags"));
+      olc.has_flags = true;
+    } else {
+      olc.other_keys.push_back({key, rest_of_line(ctx)});
+    }
+    note_success(ctx, key);
+  }
+}
+
 }  // namespace
 
 // Key and value pairs until End. The key's first letter picks a branch; a key
 // of a known branch that matches none of its keys is skipped silently, so
 // its value (if any) is read as the next key.
-void read_areadata_section(LoadContext& ctx, AreaFormat) {
+void read_areadata_section(LoadContext& ctx, AreaFormat layout) {
+  if (dialect(layout).rom24_layout && is_olc_block(ctx)) {
+    read_olc_block(ctx);
+    return;
+  }
   TAreaDocument& doc = ctx.doc;
   TAreaData& data = doc.area_data;
   for (;;) {

@@ -80,6 +80,22 @@ int16_t read_rom23_armor_class(LoadContext& ctx, const char* operation) {
   return cut16(static_cast<int32_t>(static_cast<uint32_t>(read_number(ctx, operation)) * 10u));
 }
 
+// "M trigger vnum phrase~" after the 'M': the program runs when the trigger
+// fires. The trigger is matched as the server matches it.
+void read_trigger_line(LoadContext& ctx, TMobile& mobile) {
+  ctx.olc_form = true;
+  TMobTrigger line;
+  const std::string word = read_word(ctx, "Reading mobile trigger");
+  const char* trigger = mob_trigger_word(mob_trigger_lookup(word));
+  if (!trigger)
+    load_error(ctx, "Reading mobile trigger", format("Mobile #%d has an unknown trigger: %s", mobile.vnum, word.c_str()));
+  // The trigger the server finds, by its table name: "gr" is GREET.
+  line.trigger = trigger;
+  line.program = read_number(ctx, "Reading mobile trigger program vnum");
+  line.phrase = read_string(ctx, "Reading mobile trigger phrase");
+  mobile.triggers.push_back(std::move(line));
+}
+
 void read_rom24_mobile(LoadContext& ctx, TMobile& mobile) {
   read_texts(ctx, mobile);
   mobile.race_name = read_string(ctx, "Reading mobile race");
@@ -112,10 +128,12 @@ void read_rom24_mobile(LoadContext& ctx, TMobile& mobile) {
   mobile.size = int16_t(size_lookup(read_word(ctx, "Reading mobile size")));
   mobile.material = read_word(ctx, "Reading mobile material");
 
-  // Inline MOBprograms and F lines, in any order.
+  // Inline MOBprograms, F lines and OLC trigger lines, in any order.
   for (;;) {
     int c = skip_blanks(ctx);
-    if (c == '>') {
+    if (c == 'M') {
+      read_trigger_line(ctx, mobile);
+    } else if (c == '>') {
       put_back(ctx);
       read_inline_mobprogs(ctx, mobile);
     } else if (c == 'F') {

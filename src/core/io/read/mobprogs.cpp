@@ -114,8 +114,36 @@ void read_inline_mobprogs(LoadContext& ctx, TMobile& mobile) {
   }
 }
 
-// M <vnum> <file> lines attach program files to mobiles read before; S ends.
-void read_mobprogs_section(LoadContext& ctx, AreaFormat) {
+namespace {
+
+// The OLC form: #<vnum> and the program's code up to '~', until #0. Program
+// vnums are one space for the whole world, apart from the record vnums.
+void read_program_codes(LoadContext& ctx) {
+  ctx.olc_form = true;
+  std::vector<TMobProgCode>& programs = ctx.doc.programs;
+  for (;;) {
+    if (skip_blanks(ctx) != '#') load_error(ctx, "Looking for a MOBprogram", "Did not find leading # symbol");
+    const int32_t vnum = read_number(ctx, "Reading MOBprogram vnum");
+    if (vnum == 0) return;
+    for (const TMobProgCode& program : programs)
+      if (program.vnum == vnum) load_error(ctx, "Loading MOBprogram", format("Two MOBprograms both using VNUM #%d", vnum));
+    programs.push_back({vnum, read_string(ctx, "Reading MOBprogram code")});
+    note_success(ctx, format("MOBprogram #%d", vnum));
+  }
+}
+
+}  // namespace
+
+// Two forms share the name: ROM's OLC keeps the programs' code here as
+// records ('#' first), Merc 2.2 attaches program files to mobiles read
+// before with M <vnum> <file> lines, ended by S.
+void read_mobprogs_section(LoadContext& ctx, AreaFormat layout) {
+  if (dialect(layout).rom24_layout && skip_blanks(ctx) == '#') {
+    put_back(ctx);
+    read_program_codes(ctx);
+    return;
+  }
+  if (dialect(layout).rom24_layout) put_back(ctx);
   for (;;) {
     int c = skip_blanks(ctx);
     switch (c) {

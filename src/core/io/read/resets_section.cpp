@@ -35,7 +35,7 @@ void link_door_reset(LoadContext& ctx, TReset& reset, TRoom& room) {
 // 'E', 'G', 'C' and 'F' resets after it.
 void read_resets_section(LoadContext& ctx, AreaFormat layout) {
   TAreaDocument& doc = ctx.doc;
-  if (doc.name.empty())
+  if (doc.name.empty() && !ctx.olc_header)
     load_error(ctx, "Loading resets", "There must be an #AREA section before the #RESETS section");
   const bool fourth_argument = dialect(layout).reset_arg4;
 

@@ -66,7 +66,7 @@ void read_room_extras(LoadContext& ctx, TRoom& room, AreaFormat layout) {
 // #<vnum> name~ description~ area flags sector, extras, S; until #0.
 void read_rooms_section(LoadContext& ctx, AreaFormat layout) {
   TAreaDocument& doc = ctx.doc;
-  if (doc.name.empty())
+  if (doc.name.empty() && !ctx.olc_header)
     load_error(ctx, "Reading #ROOMS", "There must be an #AREA section before the #ROOMS section");
   for (;;) {
     if (skip_blanks(ctx) != '#') load_error(ctx, "Looking for a room", "Room did not begin with # character");

@@ -25,6 +25,11 @@ struct LoadContext {
   std::string folder;
   // Set whenever MOBprograms were read, inline or from a file.
   bool mobprogs_read = false;
+  // Set when the file holds anything of the OLC form of ROM 2.4 (its
+  // #AREADATA keys, #MOBPROGS code records or mobile trigger lines).
+  bool olc_form = false;
+  // An OLC #AREADATA block was read: the area has its header.
+  bool olc_header = false;
 };
 
 // Each section reader starts just after its section name and stops where

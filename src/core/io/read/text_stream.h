@@ -40,6 +40,12 @@ class TextStream {
   bool take_until(char delim, std::string& out);
 
   size_t tell() const { return pos_; }
+  // Goes back to a place tell() gave (a reader that looked ahead).
+  void seek(size_t pos) {
+    pos_ = pos < data_.size() ? pos : data_.size();
+    at_end_ = false;
+    last_was_char_ = false;
+  }
   void seek_start() {
     pos_ = 0;
     at_end_ = false;

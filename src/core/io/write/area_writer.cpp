@@ -13,6 +13,10 @@ bool any_special(const TAreaDocument& doc) {
 }  // namespace
 
 void write_area(WriteContext& ctx) {
+  if (dialect(ctx.format).olc_form) {
+    write_olc_area(ctx);
+    return;
+  }
   const TAreaDocument& doc = ctx.doc;
   write_header(ctx);
   if (!doc.helps.empty()) write_helps_section(ctx);

@@ -61,6 +61,38 @@ void write_rom24_area(std::string& out, const TAreaDocument& doc) {
 
 }  // namespace
 
+void write_olc_header(WriteContext& ctx, int32_t vnum_low, int32_t vnum_high) {
+  const TAreaDocument& doc = ctx.doc;
+  std::string& out = ctx.out;
+  out += "#AREADATA\r\nName ";
+  put_string(out, doc.short_name);
+  out += "Builders ";
+  put_string(out, doc.olc.builders);
+  out += "VNUMs ";
+  put_number(out, vnum_low);
+  out += ' ';
+  put_number(out, vnum_high);
+  out += "\r\nCredits ";
+  put_string(out, doc.name);
+  out += "Security ";
+  put_number(out, doc.olc.security);
+  out += kEol;
+  if (doc.olc.has_flags || doc.area_data.flags) {
+    out += "Flags ";
+    put_letter_flags(out, uint32_t(doc.area_data.flags));
+    out += kEol;
+  }
+  for (const TAreaKey& key : doc.olc.other_keys) {
+    out += key.key;
+    if (!key.value.empty()) {
+      out += ' ';
+      out += key.value;
+    }
+    out += kEol;
+  }
+  out += "End\r\n\r\n\r\n\r\n";
+}
+
 void write_header(WriteContext& ctx) {
   if (ctx.doc.areadata_end) {
     write_areadata(ctx.out, ctx.doc);
@@ -83,7 +115,8 @@ void write_helps_section(WriteContext& ctx) {
     out += help.help_text;
     out += "~\r\n\r\n";
   }
-  out += "0 $~\r\n\r\n\r\n";
+  // The OLC servers end the section with level -1.
+  out += dialect(ctx.format).olc_form ? "-1 $~\r\n\r\n" : "0 $~\r\n\r\n\r\n";
 }
 
 void write_recall_section(WriteContext& ctx) {

@@ -87,8 +87,68 @@ void put_rom24_value(WriteContext& ctx, const std::string& type_word, const TObj
   put_word(ctx.out, text);
 }
 
+// How the OLC saver writes an item type's five values: 'n' a number, 'f'
+// flag letters, 'w' a word, 'q' a quoted name. Types not listed write five
+// flag values.
+struct OlcValueLayout {
+  const char* type_word;
+  const char* values;
+};
+constexpr OlcValueLayout kOlcValueLayouts[] = {
+    {"weapon", "wnnwf"}, {"container", "nfnnn"}, {"drink", "nnqnn"}, {"fountain", "nnqnn"}, {"wand", "nnnqn"},
+    {"staff", "nnnqn"},  {"potion", "nqqqq"},    {"pill", "nqqqq"},  {"scroll", "nqqqq"},
+};
+
+const char* olc_value_layout(const std::string& type_word) {
+  for (const OlcValueLayout& layout : kOlcValueLayouts)
+    if (iequals(type_word, layout.type_word)) return layout.values;
+  return "fffff";
+}
+
+// A value as the flag reader takes it: a plain number as it is (-1 gives all
+// 32 bits), otherwise letters and digits.
+uint32_t olc_value_bits(const std::string& text) {
+  int32_t number = 0;
+  if (parse_plain_decimal(text, number)) return uint32_t(number);
+  return flags_from_text(text);
+}
+
+// All 32 bits, 'a' to 'f' for bits 26 to 31, as the OLC saver writes values.
+void put_value_letters(std::string& out, uint32_t bits) {
+  if (!bits) {
+    out += '0';
+    return;
+  }
+  for (int bit = 0; bit < 32; ++bit)
+    if (bits & (1u << bit)) out += char(bit < 26 ? 'A' + bit : 'a' + bit - 26);
+}
+
+void put_olc_value(std::string& out, char kind, const std::string& text) {
+  int32_t number = 0;
+  switch (kind) {
+    case 'f':
+      put_value_letters(out, olc_value_bits(text));
+      return;
+    case 'q':
+      out += text.find('\'') == std::string::npos ? '\'' : '"';
+      out += text;
+      out += text.find('\'') == std::string::npos ? '\'' : '"';
+      return;
+    case 'n':
+      // Anything but a number stays as read.
+      if (text.empty()) out += '0';
+      else if (parse_plain_decimal(text, number)) put_number(out, number);
+      else put_word(out, text);
+      return;
+    default:
+      put_word(out, text.empty() ? std::string_view("0") : std::string_view(text));
+      return;
+  }
+}
+
 void write_rom24_entry(WriteContext& ctx, const TObject& object) {
   std::string& out = ctx.out;
+  const bool olc = dialect(ctx.format).olc_form;
   put_common_texts(out, object);
   put_string(out, object.material);
 
@@ -100,9 +160,13 @@ void write_rom24_entry(WriteContext& ctx, const TObject& object) {
   put_letter_flags(out, object.wear_flags);
   out += kEol;
 
+  const char* olc_layout = olc_value_layout(type_word);
   for (int i = 0; i < kObjectValueCount; ++i) {
     if (i) out += ' ';
-    put_rom24_value(ctx, type_word, object, i);
+    if (olc)
+      put_olc_value(out, olc_layout[i], object.values[i]);
+    else
+      put_rom24_value(ctx, type_word, object, i);
   }
   out += kEol;
 

@@ -29,10 +29,10 @@ void put_trimmed(std::string& out, std::string& text) {
   out += "\r\n~\r\n";
 }
 
-void put_line_comment(std::string& out, std::string_view comment, bool after_number) {
+void put_line_comment(std::string& out, std::string_view comment, bool after_number, std::string_view lead) {
   if (comment.empty()) return;
   if (is_printable(static_cast<unsigned char>(comment.front())))
-    out += "\t\t\t";
+    out += lead;
   else if (after_number && comment.front() == ' ')
     out += ' ';
   out += comment;

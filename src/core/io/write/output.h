@@ -26,8 +26,10 @@ void put_trimmed(std::string& out, std::string& text);
 // line end is the caller's). A comment that starts with a printable
 // character gets three tabs before it; any other is written as it is, except
 // that a comment starting with a space after a number gets one more space,
-// because the number reader swallows one.
-void put_line_comment(std::string& out, std::string_view comment, bool after_number);
+// because the number reader swallows one. The OLC form puts one blank
+// (`lead`) where the others put three tabs.
+void put_line_comment(std::string& out, std::string_view comment, bool after_number,
+                      std::string_view lead = "\t\t\t");
 
 // The flag bits an area file holds: bit 31 has no written form.
 inline constexpr uint32_t kWrittenFlagBits = 0x7fffffffu;

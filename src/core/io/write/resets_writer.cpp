@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "core/io/write/output.h"
 #include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"
@@ -67,7 +71,69 @@ void write_reset_line(WriteContext& ctx, const TReset& reset) {
   }
 }
 
+// One reset line of the OLC form: if-flag 0, the numbers the server reads
+// for the command, the comment after one blank.
+void write_olc_reset_line(std::string& out, const TReset& reset) {
+  if (reset.command == '*') {
+    out += '*';
+    out += reset.comment;
+    out += kEol;
+    return;
+  }
+  out += reset.command;
+  out += " 0";
+  std::vector<int32_t> numbers{reset.argument1, reset.argument2};
+  switch (reset.command) {
+    case 'G':
+    case 'R':
+    case 'C':
+    case 'F':
+      break;
+    case 'M':
+    case 'P':
+      numbers.push_back(reset.argument3);
+      numbers.push_back(reset.argument4 == -1 ? reset.argument2 : reset.argument4);
+      break;
+    default:
+      numbers.push_back(reset.argument3);
+      break;
+  }
+  for (int32_t number : numbers) {
+    out += ' ';
+    put_number(out, number);
+  }
+  put_line_comment(out, reset.comment, true, " ");
+  out += kEol;
+}
+
 }  // namespace
+
+// Resets in their list order, each 'M' followed by its equipment and
+// inventory in the order they had in the list (the order they were read
+// in, which the server keeps): the server gives a 'G' or 'E' to the mobile
+// of the 'M' before it.
+void write_olc_resets_section(WriteContext& ctx) {
+  std::string& out = ctx.out;
+  out += "#RESETS\r\n";
+  std::unordered_map<const TReset*, size_t> position;
+  size_t index = 0;
+  for (const TReset& reset : ctx.doc.resets) position[&reset] = index++;
+  for (const TReset& reset : ctx.doc.resets) {
+    if (reset.is_dependent()) continue;
+    write_olc_reset_line(out, reset);
+    auto* group = dynamic_cast<const TMobReset*>(&reset);
+    if (!group) continue;
+    std::vector<const TReset*> dependents(group->equipment.begin(), group->equipment.end());
+    dependents.insert(dependents.end(), group->inventory.begin(), group->inventory.end());
+    std::stable_sort(dependents.begin(), dependents.end(), [&](const TReset* a, const TReset* b) {
+      auto pa = position.find(a), pb = position.find(b);
+      size_t ia = pa == position.end() ? index : pa->second, ib = pb == position.end() ? index : pb->second;
+      return ia < ib;
+    });
+    for (const TReset* dependent : dependents) write_olc_reset_line(out, *dependent);
+  }
+  out += "S\r\n\r\n\r\n\r\n";
+}
 
 void write_reset(WriteContext& ctx, const TReset& reset) {
   // Dependents are written with the mobile they belong to; those that

@@ -94,13 +94,61 @@ void write_room_entry(WriteContext& ctx, TRoom& room, bool rom24) {
   out += "S\r\n";
 }
 
+// The OLC form: flags as one decimal number, extra descriptions before the
+// exits, both rates on one line. Doors keep their door bit whether a reset
+// closes them or not (the server's saver drops it from open doors).
+void write_olc_room(WriteContext& ctx, TRoom& room) {
+  std::string& out = ctx.out;
+  out += '#';
+  put_number(out, room.vnum);
+  out += kEol;
+  put_string(out, room.name);
+  put_trimmed(out, room.description);
+  out += "0 ";
+  put_number(out, room.room_flags & kWrittenFlagBits);
+  out += ' ';
+  put_number(out, room.sector);
+  out += kEol;
+  for (const TExtraDescr& extra : room.extra_descrs) {
+    out += "E\r\n";
+    put_string(out, extra.keyword);
+    put_string(out, extra.description);
+  }
+  for (int d = 0; d < kDirectionCount; ++d) {
+    if (!room.exit_present[d]) continue;
+    const TExit& exit = room.exits[d];
+    write_exit(out, d, exit, rom_lock_code(exit.exit_flags));
+  }
+  if (room.mana_rate != 100 || room.heal_rate != 100) {
+    out += "M ";
+    put_number(out, room.mana_rate);
+    out += " H ";
+    put_number(out, room.heal_rate);
+    out += kEol;
+  }
+  if (!room.clan.empty()) {
+    out += "C ";
+    put_string(out, room.clan);
+  }
+  if (!room.owner.empty()) {
+    out += "O ";
+    put_string(out, room.owner);
+  }
+  out += "S\r\n";
+}
+
 }  // namespace
 
 int lock_code(AreaFormat format, int16_t exit_flags, bool rom24_room) {
   return rom24_room ? rom_lock_code(exit_flags) : merc_family_lock_code(format, exit_flags);
 }
 
-void write_room(WriteContext& ctx, TRoom& room) { write_room_entry(ctx, room, dialect(ctx.format).rom24_layout); }
+void write_room(WriteContext& ctx, TRoom& room) {
+  if (dialect(ctx.format).olc_form)
+    write_olc_room(ctx, room);
+  else
+    write_room_entry(ctx, room, dialect(ctx.format).rom24_layout);
+}
 
 void write_room_merc_family(WriteContext& ctx, TRoom& room) { write_room_entry(ctx, room, false); }
 

@@ -1,5 +1,6 @@
 #include "core/io/atomic_file.h"
 #include "core/io/paths.h"
+#include "core/io/write/olc_range.h"
 #include "core/io/write/output.h"
 #include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"
@@ -18,11 +19,18 @@ bool TAreaDocument::Commit(bool force) {
   if (!is_dirty() && !force) return true;
 
   AppServices& services = app();
-  const AreaFormat format = services.file_format();
+  const AreaFormat format = save_format();
   const Dialect& target = dialect(format);
   if (!target.writable) {
     services.ui().error(kCaptionBRG, kReadOnlyDialect);
     return false;
+  }
+  if (target.olc_form) {
+    const std::string problem = olc_range_problem(*this, services.open_areas());
+    if (!problem.empty()) {
+      services.ui().error(kCaptionApp, problem);
+      return false;
+    }
   }
 
   std::string text;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/io/write/record_writers.h"
 
@@ -21,9 +22,18 @@ void write_shops_section(WriteContext& ctx);
 // Absent when no mobile has a special procedure.
 void write_specials_section(WriteContext& ctx);
 
+// The OLC form's own sections: every one written, also when empty.
+void write_olc_header(WriteContext& ctx, int32_t vnum_low, int32_t vnum_high);
+void write_olc_specials_section(WriteContext& ctx, const std::vector<const TMobile*>& mobiles);
+void write_olc_resets_section(WriteContext& ctx);
+void write_olc_shops_section(WriteContext& ctx);
+void write_olc_mobprogs_section(WriteContext& ctx);
+
 // The whole area file in the context's dialect, sections in their fixed
 // order and "#$" at the end.
 void write_area(WriteContext& ctx);
+// The same in the OLC form of ROM 2.4, with LF line ends.
+void write_olc_area(WriteContext& ctx);
 
 // The rooms of the area as C source (Ogham 1.6/NT); function names come
 // from the document's file name.

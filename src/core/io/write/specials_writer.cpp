@@ -28,4 +28,20 @@ void write_specials_section(WriteContext& ctx) {
   if (any) out += "S\r\n\r\n\r\n";
 }
 
+// Always written; "M vnum name" per mobile with a special, in vnum order,
+// without comments.
+void write_olc_specials_section(WriteContext& ctx, const std::vector<const TMobile*>& mobiles) {
+  std::string& out = ctx.out;
+  out += "#SPECIALS\r\n";
+  for (const TMobile* mobile : mobiles) {
+    if (mobile->spec_fun.empty()) continue;
+    out += "M ";
+    put_number(out, mobile->vnum);
+    out += ' ';
+    out += mobile->spec_fun;
+    out += kEol;
+  }
+  out += "S\r\n\r\n\r\n\r\n";
+}
+
 }  // namespace brg
