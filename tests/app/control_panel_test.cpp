@@ -13,6 +13,7 @@
 
 #include "app/app/document_manager.h"
 #include "app/views/control_panel.h"
+#include "app/views/olc_header_fields.h"
 #include "area_builder.h"
 #include "core/docops/area_ops.h"
 #include "core/docops/record_ops.h"
@@ -118,6 +119,36 @@ class ControlPanelTest : public QObject {
     QCOMPARE(area.doc->area_data.timezone, 12);
     QCOMPARE(area.doc->area_data.repop, std::string("Bells ring"));
     QCOMPARE(area.doc->area_data.flags, 7);
+  }
+
+  void builders_and_security_show_for_an_olc_area_and_are_stored() {
+    Temple classic("Mode=6\n");
+    classic.doc->read_format = AreaFormat::ROM24;
+    TControlPanel classic_panel(*classic.doc);
+    QVERIFY(classic_panel.olc_header()->isHidden());
+
+    Temple area("Mode=6\n");
+    area.doc->read_format = AreaFormat::ROM24OLC;  // read from an OLC file
+    area.doc->olc.builders = "Ann";
+    area.doc->olc.security = 12;  // beyond the usual levels: kept
+    TControlPanel panel(*area.doc);
+    QVERIFY(!panel.olc_header()->isHidden());
+    QCOMPARE(panel.olc_header()->builders()->text(), QStringLiteral("Ann"));
+    QCOMPARE(panel.olc_header()->security()->value(), 12);
+    QVERIFY(panel.ok());
+    QCOMPARE(area.doc->olc.builders, std::string("Ann"));
+    QCOMPARE(area.doc->olc.security, 12);
+
+    TControlPanel again(*area.doc);
+    again.olc_header()->builders()->setText(QStringLiteral("Ann Bob"));
+    again.olc_header()->security()->setValue(3);
+    QVERIFY(again.ok());
+    QCOMPARE(area.doc->olc.builders, std::string("Ann Bob"));
+    QCOMPARE(area.doc->olc.security, 3);
+    // One step takes the panel's edit back.
+    QVERIFY(area.doc->history().undo());
+    QCOMPARE(area.doc->olc.builders, std::string("Ann"));
+    QCOMPARE(area.doc->olc.security, 12);
   }
 
   void a_timezone_outside_the_day_is_refused_and_the_panel_stays() {

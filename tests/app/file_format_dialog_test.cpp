@@ -26,10 +26,10 @@ class FileFormatDialogTest : public QObject {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("File Format"));
     QStringList labels;
     for (AreaFormat f : {AreaFormat::Merc2, AreaFormat::Envy1, AreaFormat::Envy2, AreaFormat::ROM23,
-                         AreaFormat::ROM24, AreaFormat::TFC1, AreaFormat::Ogham16NT})
+                         AreaFormat::ROM24, AreaFormat::ROM24OLC, AreaFormat::TFC1, AreaFormat::Ogham16NT})
       labels.append(dialog.format_button(f)->text());
     QCOMPARE(labels, (QStringList{"Merc 2.x", "EnvyMud 1.0", "Envy 2.0", "ROM 2.3 (Read Only)", "ROM 2.4",
-                                  "The Final Challenge 1.x", "Ogham 1.6/NT (Write Only)"}));
+                                  "ROM 2.4 OLC", "The Final Challenge 1.x", "Ogham 1.6/NT (Write Only)"}));
     QVERIFY(dialog.format_button(AreaFormat::Envy2)->isChecked());
     QCOMPARE(dialog.chosen_format(), AreaFormat::Envy2);
     QVERIFY(dialog.mobprogs_box()->isChecked());

@@ -469,6 +469,21 @@ class MobDialogTest : public QObject {
     dialog.accept();
     QCOMPARE(m.mobprogs.size(), size_t(2));
 
+    // OLC trigger lines follow, each with the code of its program.
+    auto area = std::make_unique<TAreaDocument>(gui.app->settings());
+    area->programs = {{9801, "say Indeed it is, $n.\nsmile $n\n"}};
+    TMobile baker(area.get());
+    baker.vnum = 9800;
+    baker.triggers = {{"SPEECH", 9801, "fine day"}, {"GRALL", 9899, "100"}};
+    TMobProgDia olc(*gui.app, baker, baker.mobprogs);
+    QCOMPARE(olc.triggers()->count(), 2);
+    QCOMPARE(olc.triggers()->item(0)->text(), QStringLiteral("SPEECH 9801 fine day"));
+    QCOMPARE(olc.file_name()->text(), QStringLiteral("Program #9801"));
+    QCOMPARE(olc.program()->toPlainText(), QStringLiteral("say Indeed it is, $n.\nsmile $n\n"));
+    olc.triggers()->setCurrentRow(1);
+    QCOMPARE(olc.file_name()->text(), QStringLiteral("Program #9899 is not in this area"));
+    QVERIFY(olc.program()->toPlainText().isEmpty());
+
     TMobile none;
     TMobProgDia empty(*gui.app, none, none.mobprogs);
     QCOMPARE(empty.triggers()->count(), 0);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/mini_json.h"
+#include "support/olc_lane.h"
 #include "support/temp_dir.h"
 
 namespace brg {
@@ -106,6 +107,55 @@ TEST_F(CliServerTest, ServerOptionsAreChecked) {
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_FALSE(run.err.empty()) << args;
   }
+}
+
+TEST_F(CliServerTest, WorldsConvertBetweenTheTwoFormsOfRom24WithAReport) {
+  fs::create_directories(dir.file("classic"));
+  fs::create_directories(dir.file("olc"));
+  fs::create_directories(dir.file("back"));
+  fs::create_directories(dir.file("merc"));
+  dir.write("classic/lane.are", kLaneClassic);
+  dir.write("classic/area.lst", "lane.are\n$\n");
+
+  // Classic to the OLC form for quickmud: the header becomes the key block.
+  CliResult to_olc = cli("convert --from rom24 --to rom24olc --adapt --out-dir '" + dir.file("olc") + "' '" +
+                         dir.file("classic/area.lst") + "'");
+  EXPECT_EQ(to_olc.status, 0) << to_olc.err;
+  const std::string olc = read_file(dir.file("olc/lane.are"));
+  EXPECT_EQ(olc.rfind("#AREADATA\nName Little Lane~\nBuilders None~\nVNUMs 9800 9809\n", 0), 0u) << olc;
+  EXPECT_NE(read_file(dir.file("olc/conversion-report.txt")).find("Conversion for QuickMUD (quickmud)"),
+            std::string::npos);
+
+  // An OLC world back to classic ROM 2.4 and to Merc 2.x: every program and
+  // trigger line gets its report line.
+  dir.write("olc/lane.are", kLaneOlc);
+  for (const char* to : {"rom24", "merc2"}) {
+    const std::string out = dir.file(std::string(to) == "rom24" ? "back" : "merc");
+    CliResult back =
+        cli(std::string("convert --from rom24 --to ") + to + " --adapt --out-dir '" + out + "' '" + dir.file("olc/area.lst") + "'");
+    EXPECT_EQ(back.status, 0) << back.err;
+    const std::string report = read_file(out + "/conversion-report.txt");
+    for (const char* line : {"lane.are: program #9800: program #9800 dropped",
+                             "lane.are: program #9802: program #9802 dropped",
+                             "lane.are: mobile #9800: trigger line SPEECH 9801 fine day dropped",
+                             "lane.are: mobile #9801: trigger line RANDOM 9802 10 dropped"})
+      EXPECT_NE(report.find(line), std::string::npos) << to << ": " << line << "\n" << report;
+    const std::string area = read_file(out + "/lane.are");
+    EXPECT_EQ(area.find("#MOBPROGS"), std::string::npos) << area;
+    EXPECT_EQ(area.find("#AREADATA"), std::string::npos);
+  }
+}
+
+TEST_F(CliServerTest, QuickmudCheckReportsResetsOutOfTheirRoomsOrder) {
+  std::string text = kLaneClassic;
+  const size_t at = text.find("#RESETS\n") + 8;
+  text.replace(at, text.find("S\n\n#SHOPS") - at, "P 1 9803 1 9802 1\nO 0 9802 1 9802\n");
+  dir.write("lane.are", text);
+  CliResult check = cli("check --dialect rom24 --server quickmud '" + dir.file("lane.are") + "'");
+  EXPECT_NE((check.out + check.err).find("reset-order: refused at boot: 'P' reset of #9803 comes before any 'M', 'O', 'D' or 'R' "
+                           "reset (load_resets: rVnum == -1)"),
+            std::string::npos)
+      << check.out << check.err;
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST_F(AppSettingsTest, ReadsTheProfile) {
   } cases[] = {
       {"Mode=6\nMOBprogs=0\n", AreaFormat::ROM24, false},
       {"mode=4\nmobprogs=1\n", AreaFormat::Envy2, true},
-      {"Mode=7\n", AreaFormat::Merc2, true},
+      {"Mode=7\n", AreaFormat::ROM24OLC, true},
+      {"Mode=8\n", AreaFormat::Merc2, true},
       {"Mode=-1\n", AreaFormat::Merc2, true},
       {"Mode=rom\n", AreaFormat::Merc2, true},
       {"Mode=3\nMOBprogs=2\n", AreaFormat::ROM23, true},
@@ -52,8 +53,9 @@ TEST_F(AppSettingsTest, ReadsTheProfile) {
     AppSettings settings(ui, clipboard, dir.path());
     EXPECT_EQ(settings.file_format(), c.format);
     EXPECT_EQ(settings.mobprogs_enabled(), c.mobprogs);
-    EXPECT_EQ(settings.library().name, dialect(c.format).short_name);
-    EXPECT_EQ(settings.library().format, c.format);
+    // Both forms of ROM 2.4 share one database.
+    EXPECT_EQ(settings.library().name, database_name(c.format));
+    EXPECT_EQ(settings.library().format, dialect(c.format).database);
   }
 }
 

@@ -72,67 +72,6 @@ const std::map<std::string, std::string> kExpectedFailures = {
     {"rom24/genealogy-rom24b6/social.are", "BRG cannot read ROM socials"},
     {"rom24/rom24b6-romolc/social.are", "BRG cannot read ROM socials"},
     {"rom24/xania/Socials.are", "BRG cannot read ROM socials"},
-    // ROM OLC #AREADATA Flags in letter form (Flags A) (12)
-    {"rom24/forgottenlegends/abyss2.are", "Bad number format"},
-    {"rom24/forgottenlegends/ancicas.are", "Bad number format"},
-    {"rom24/forgottenlegends/demise.are", "Bad number format"},
-    {"rom24/forgottenlegends/dylan.are", "Bad number format"},
-    {"rom24/forgottenlegends/fallen.are", "Bad number format"},
-    {"rom24/forgottenlegends/icecave.are", "Bad number format"},
-    {"rom24/forgottenlegends/knights.are", "Bad number format"},
-    {"rom24/forgottenlegends/midgaard.are", "Bad number format"},
-    {"rom24/forgottenlegends/plains.are", "Bad number format"},
-    {"rom24/forgottenlegends/redwood.are", "Bad number format"},
-    {"rom24/forgottenlegends/school.are", "Bad number format"},
-    {"rom24/forgottenlegends/under2.are", "Bad number format"},
-    // ROM OLC #MOBPROGS (#vnum and code records, not M/S lines) (45)
-    {"rom24/forgottenlegends/air.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/arachnos.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/astral.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/bluet.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/canyon.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/catacomb.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/chapel.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/daycare.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/disciple.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/draconia.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/dream.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/drow.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/dwarven.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/eastern.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/galaxy.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/gnome.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/grave.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/grove.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/haon.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/hitower.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/immort.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/kamire.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/limbo.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/mahntor.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/marsh.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/midennir.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/mirror.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/moria.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/newthalos.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/nirvana.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/ofcol.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/ofcol2.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/olympus.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/pyramid.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/quifael.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/redferne.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/sewer.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/shire.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/smurf.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/takshrin.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/thalos.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/tohell.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/trollden.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/valley.are", "Expected one of these characters: S, M, or *.  Got #"},
-    {"rom24/forgottenlegends/wyvern.are", "Expected one of these characters: S, M, or *.  Got #"},
-    // ROM OLC M trigger lines inside mobile records (1)
-    {"rom24/forgottenlegends/volcano.are", "Did not find leading # symbol"},
     // Xania rooms: flags and sector without the area number (A 5) (73)
     {"rom24/xania/Arachnos.are", "Bad number format"},
     {"rom24/xania/AstralPlane.are", "Bad number format"},
@@ -231,7 +170,7 @@ std::string problem_of(const std::string& report) {
 }
 
 // Record headers (#<vnum> alone on a line, #0 left out): an opened file
-// must have given one room, object or mobile for each.
+// must have given one room, object, mobile or program for each.
 size_t record_headers(const std::string& text) {
   size_t count = 0;
   size_t start = 0;
@@ -273,7 +212,7 @@ TEST(CorpusOpenTest, EveryAreaFileOpensOrFailsAsListed) {
       Outcome outcome;
       outcome.opened = doc.Open(file.string());
       outcome.report = doc.load_report;
-      outcome.records = doc.rooms.size() + doc.objects.size() + doc.mobiles.size();
+      outcome.records = doc.rooms.size() + doc.objects.size() + doc.mobiles.size() + doc.programs.size();
       outcome.headers = record_headers(read_file(file.string()));
       if (outcome.opened) ++opened;
       outcomes[corpus_name(file)] = outcome;

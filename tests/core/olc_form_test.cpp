@@ -11,7 +11,7 @@
 #include "core/model/area_document.h"
 #include "core/servers/conversion_check.h"
 #include "core/servers/server_profile.h"
-#include "olc_lane.h"
+#include "support/olc_lane.h"
 #include "read_fixture.h"
 #include "support/doc_compare.h"
 
@@ -107,16 +107,16 @@ TEST(OlcReadTest, BadMobprogsReportWhereTheyAre) {
     int line;
   };
   const Case cases[] = {
-      {"#9800\nsay a~\n#9800\nsay b~\n#0\n", "Two MOBprograms both using VNUM #9800", 11},
-      {"#9800\nsay a~\n9801\n#0\n", "Did not find leading # symbol", 11},
-      {"#9800\nsay a\n", "Unexpected End of File", 11},
+      {"#9800\nsay a~\n#9800\nsay b~\n#0\n", "Two MOBprograms both using VNUM #9800", 12},
+      {"#9800\nsay a~\n9801\n#0\n", "Did not find leading # symbol", 12},
+      {"#9800\nsay a\n", "Unexpected End of File", 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);
     ReadFixture f(AreaFormat::ROM24);
     EXPECT_FALSE(f.load(kOlcHeader + "#MOBPROGS\n" + c.section));
     EXPECT_EQ(f.problem(), c.problem);
-    EXPECT_EQ(f.field("Section"), "MOBPROGS");
+    EXPECT_EQ(f.field("Section"), "#MOBPROGS");
     EXPECT_EQ(f.line(), c.line);
   }
 }
@@ -161,8 +161,8 @@ TEST(OlcReadTest, UnknownTriggerStopsTheLoadAtItsLine) {
   ReadFixture f(AreaFormat::ROM24);
   EXPECT_FALSE(f.load(baker_with("M foo 9801 50~\n")));
   EXPECT_EQ(f.problem(), "Mobile #9800 has an unknown trigger: foo");
-  EXPECT_EQ(f.field("Section"), "MOBILES");
-  EXPECT_EQ(f.line(), 23);
+  EXPECT_EQ(f.field("Section"), "#MOBILES");
+  EXPECT_EQ(f.line(), 24);
 }
 
 // The OLC spellings are the classic syntax: both forms of the worked
@@ -184,7 +184,7 @@ TEST(OlcReadTest, OlcSpellingsReadAsTheClassicOnes) {
     const TMobile &x = a.mobiles[i], &y = b.mobiles[i];
     EXPECT_EQ(x.act_flags, y.act_flags);  // the race's bits spelled out
     EXPECT_EQ(x.off_flags, y.off_flags);
-    EXPECT_EQ(x.form, y.form);
+    EXPECT_EQ(x.vuln_flags, y.vuln_flags);
     EXPECT_EQ(x.parts, y.parts);
   }
   // Values of the other item types as flag letters: 50 is BEF.
@@ -215,42 +215,50 @@ TEST(OlcWriteTest, ClassicFormWrittenAsOlcDiffersOnlyWhereTheServerLosesData) {
                     "");
   // The material is kept as read; the server's saver writes "unknown" for any.
   expected = edited(expected, "AHMV ABCDEFGHIJK medium unknown", "AHMV ABCDEFGHIJK medium 0");
-  expected = edited(expected, "ABGV ACDEFHJKQV small unknown", "ABGV ACDEFHJKQV small 0");
+  // The editor's fido race has no form bit A (the server's has): the bits
+  // the classic record leaves to the race differ there.
+  expected = edited(expected, "ABGV ACDEFHJKQV small unknown", "BGV ACDEFHJKQV small 0");
   // Affects keep their order (the server's saver reverses it).
   expected = edited(expected, "A\n17 -2\nA\n20 -1\n", "A\n20 -1\nA\n17 -2\n");
-  // Resets keep their order, limits and comments; shops their comments.
+  // Resets keep their order, limits and comments (a comment keeps the tab
+  // before it); shops their comments.
   const size_t resets = expected.find("#RESETS\n"), shops = expected.find("#SHOPS\n");
   expected.replace(resets, shops - resets,
                    "#RESETS\n"
-                   "M 0 9800 1 9801 1 * the baker\n"
-                   "G 0 9800 10 *   a bottle of beer\n"
-                   "E 0 9805 1 5 *   a scale mail jacket (body)\n"
-                   "G 0 9804 1 *   a scroll of identify\n"
-                   "E 0 9807 1 1 *   a ring of protection (finger)\n"
-                   "O 0 9806 1 9800 * a fountain\n"
-                   "O 0 9802 1 9802 * a bag\n"
-                   "P 0 9803 1 9802 1 *   a brass key\n"
-                   "M 0 9801 2 9802 1 * the beastly fido\n"
-                   "D 0 9800 1 2 * the oak door, locked\n"
-                   "D 0 9801 3 2 * the oak door, locked\n"
+                   "M 0 9800 1 9801 1\t* the baker\n"
+                   "G 0 9800 10\t*   a bottle of beer\n"
+                   "E 0 9805 1 5\t*   a scale mail jacket (body)\n"
+                   "G 0 9804 1\t*   a scroll of identify\n"
+                   "E 0 9807 1 1\t*   a ring of protection (finger)\n"
+                   "O 0 9806 1 9800\t* a fountain\n"
+                   "O 0 9802 1 9802\t* a bag\n"
+                   "P 0 9803 1 9802 1\t*   a brass key\n"
+                   "M 0 9801 2 9802 1\t* the beastly fido\n"
+                   "D 0 9800 1 2\t* the oak door, locked\n"
+                   "D 0 9801 3 2\t* the oak door, locked\n"
                    "S\n\n\n\n");
-  expected = edited(expected, "9800 19 17 0 0 0 120 80 6 22\n", "9800 19 17 0 0 0 120 80 6 22 * the baker\n");
+  expected = edited(expected, "9800 19 17 0 0 0 120 80 6 22\n", "9800 19 17 0 0 0 120 80 6 22\t* the baker\n");
   EXPECT_EQ(saved(*f.doc, f.files), expected);
 }
 
 TEST(OlcWriteTest, RoundTripOfTheOlcFormIsAFixedPoint) {
-  ReadFixture f(AreaFormat::ROM24);
-  ASSERT_TRUE(f.load(kLaneOlc + "")) << f.report();
-  f.doc->olc.other_keys.push_back({"Recall", "9800"});
-  f.doc->area_data.flags = 5;
-  f.doc->mobiles[0].triggers.push_back({"SURR", 9802, "60"});
+  auto read_with_additions = [](ReadFixture& f, const std::string& text) {
+    ASSERT_TRUE(f.load(text)) << f.report();
+    f.doc->olc.other_keys.push_back({"Recall", "9800"});
+    f.doc->area_data.flags = 5;
+    f.doc->olc.has_flags = true;
+    f.doc->mobiles[0].triggers.push_back({"SURR", 9802, "60"});
+  };
+  ReadFixture f(AreaFormat::ROM24), expected(AreaFormat::ROM24);
+  read_with_additions(f, kLaneOlc);
+  read_with_additions(expected, kLaneOlc);
   const std::string first = saved(*f.doc, f.files);
-  EXPECT_NE(first.find("Flags AC\nRecall 9800\nEnd\n"), std::string::npos);
+  EXPECT_NE(first.find("Security 9\nFlags AC\nRecall 9800\nEnd\n"), std::string::npos);
   EXPECT_NE(first.find("M SURR 9802 60~\n"), std::string::npos);
 
   ReadFixture again(AreaFormat::ROM24);
   ASSERT_TRUE(again.load(first)) << again.report();
-  EXPECT_EQ(compare_documents(*f.doc, *again.doc), std::vector<std::string>{});
+  EXPECT_EQ(compare_documents(*expected.doc, *again.doc), std::vector<std::string>{});
   EXPECT_EQ(saved(*again.doc, again.files), first);
 }
 
@@ -269,6 +277,22 @@ TEST(OlcWriteTest, RecordsOutsideVnumsWidenTheRangeUnlessItMeetsAnotherOpenArea)
   ASSERT_TRUE(f.load(kLaneOlc)) << f.report();
   f.doc->programs.push_back({9812, "say far\n"});
   EXPECT_NE(saved(*f.doc, f.files).find("VNUMs 9800 9812\n"), std::string::npos);
+
+  // Another open area holds 9810 to 9819: the widened range would overlap
+  // it, so the save is refused and the file stays as it was.
+  ReadFixture other(AreaFormat::ROM24);
+  ASSERT_TRUE(other.load("#AREADATA\nName Next~\nVNUMs 9810 9819\nEnd\n\n#$\n")) << other.report();
+  f.app.settings.set_open_areas([&] { return std::vector<const TAreaDocument*>{f.doc.get(), other.doc.get()}; });
+  f.doc->programs.push_back({9813, "say farther\n"});
+  f.doc->set_dirty();
+  EXPECT_FALSE(f.doc->Commit());
+  ASSERT_FALSE(f.app.ui.messages().empty());
+  const std::string message = f.app.ui.messages().back();
+  EXPECT_NE(message.find("The VNUMs range 9800 9813 of lane.are overlaps the range 9810 9819"), std::string::npos)
+      << message;
+  EXPECT_NE(message.find("program #9812 program #9813"), std::string::npos) << message;
+  EXPECT_TRUE(f.doc->is_dirty());
+  EXPECT_NE(read_file(f.files.file("lane.are")).find("VNUMs 9800 9812\n"), std::string::npos);
 }
 
 TEST(OlcConversionTest, ReportListsEachProgramTriggerLineAndHeaderKey) {

@@ -28,10 +28,11 @@ constexpr ProfileRow kRows[] = {
     {"envy10", "spec_fido", "spec_patrolman", 501, "", "", 1500000, 32, false, "area.lst"},
     {"envy20", "spec_fido", "spec_patrolman", 53, "", "Halfkobold", 1600000, 32, false, "AREA.LST"},
     {"envy22", "spec_fido", "spec_patrolman", 53, "", "Mindflayer", 1769040, 32, false, "AREA.LST"},
+    {"quickmud", "spec_patrolman", "spec_nonesuch", 501, "cure disease", "centipede", 1413120, 32, false, "area.lst"},
 };
 
 TEST(ServerProfileTest, LookupsMatchTheTableRows) {
-  ASSERT_EQ(server_profiles().size(), 6u);
+  ASSERT_EQ(server_profiles().size(), 7u);
   for (const ProfileRow& row : kRows) {
     SCOPED_TRACE(row.server);
     const ServerProfile* p = find_server_profile(row.server);
@@ -78,13 +79,20 @@ TEST(ServerProfileTest, LookupRulesFollowEachServer) {
   EXPECT_FALSE(find_server_profile("envy22")->string_space_fatal);
   EXPECT_EQ(rom.item_type_by_word("drink")->value, 17);
   EXPECT_EQ(rom.enum_lookup("liquid", "elvish")->name, "elvish wine");
+  // Only the OLC server reads the OLC form and checks each room's resets.
+  const ServerProfile& quickmud = *find_server_profile("quickmud");
+  EXPECT_TRUE(quickmud.olc_programs && quickmud.room_reset_order);
+  EXPECT_FALSE(rom.olc_programs || rom.room_reset_order);
+  EXPECT_TRUE(quickmud.has_section("AREADATA"));
+  EXPECT_EQ(*quickmud.find_special("spec_fi"), "spec_fido");
 }
 
 TEST(ServerProfileTest, DefaultServerPerWritableDialect) {
   const std::pair<AreaFormat, const char*> defaults[] = {{AreaFormat::Merc2, "merc22"},
                                                          {AreaFormat::Envy1, "envy10"},
                                                          {AreaFormat::Envy2, "envy22"},
-                                                         {AreaFormat::ROM24, "rom24b6"}};
+                                                         {AreaFormat::ROM24, "rom24b6"},
+                                                         {AreaFormat::ROM24OLC, "quickmud"}};
   for (const auto& [format, name] : defaults) EXPECT_EQ(default_server_profile(format)->name, name);
   EXPECT_EQ(default_server_profile(AreaFormat::TFC1), nullptr);
   EXPECT_EQ(find_server_profile("merc99"), nullptr);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -266,8 +267,160 @@ void normalize_shops(TAreaDocument& doc) {
   for (TShopData& shop : doc.shops) shop.shop_comment = reread_comment(shop.shop_comment);
 }
 
+// ---------------------------------------------------------------------------
+// The OLC form of ROM 2.4 (what a plain save keeps for an OLC file):
+// - LF line ends: every CR LF in a text comes back as LF;
+// - rooms, mobiles, objects and programs in vnum order;
+// - only the OLC header: no recall, no weather block, the flags kept;
+// - comments after one blank, read back as they were; #SPECIALS lines
+//   without comments;
+// - an empty material is written "unknown";
+// - values by the item type's layout: flag letters (all 32 bits) for most
+//   types, numbers as numbers, quoted names as they are;
+// - resets: each 'M' followed by its dependents in list order.
+// ---------------------------------------------------------------------------
+
+void lf_line_ends(std::string& text) {
+  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+}
+
+template <class T>
+void sort_by_vnum(TAreaDocument& doc, VnumRecordList<T>& list) {
+  std::vector<std::unique_ptr<T>> records;
+  while (!list.empty()) records.push_back(list.remove_at(list.size() - 1));
+  std::reverse(records.begin(), records.end());
+  std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a->vnum < b->vnum; });
+  for (auto& record : records) list.append(std::move(record));
+  (void)doc;
+}
+
+std::string reread_olc_value(const std::string& type_word, const std::string& text, int i) {
+  static const std::map<std::string, std::string> layouts = {
+      {"weapon", "wnnwf"}, {"container", "nfnnn"}, {"drink", "nnqnn"}, {"fountain", "nnqnn"}, {"wand", "nnnqn"},
+      {"staff", "nnnqn"},  {"potion", "nqqqq"},    {"pill", "nqqqq"},  {"scroll", "nqqqq"}};
+  auto layout = layouts.find(type_word);
+  const char kind = layout == layouts.end() ? 'f' : layout->second[size_t(i)];
+  int32_t number = 0;
+  switch (kind) {
+    case 'f': {
+      const uint32_t bits = plain_decimal(text, number) ? uint32_t(number) : flags_from_text(text);
+      std::string letters;
+      for (int bit = 0; bit < 32; ++bit)
+        if (bits & (1u << bit)) letters += char(bit < 26 ? 'A' + bit : 'a' + bit - 26);
+      return letters.empty() ? "0" : letters;
+    }
+    case 'n':
+      if (text.empty()) return "0";
+      return plain_decimal(text, number) ? std::to_string(number) : text;
+    case 'q':
+      return text;
+    default:
+      return text.empty() ? "0" : text;
+  }
+}
+
+void normalize_olc(TAreaDocument& doc) {
+  doc.recall = -1;
+  doc.areadata_end = 0;
+  const int flags = doc.area_data.flags;
+  doc.area_data = TAreaData{};
+  doc.area_data.flags = int(uint32_t(flags) & kWrittenBits);
+  if (doc.area_data.flags) doc.olc.has_flags = true;
+  sort_by_vnum(doc, doc.rooms);
+  sort_by_vnum(doc, doc.mobiles);
+  sort_by_vnum(doc, doc.objects);
+  std::stable_sort(doc.programs.begin(), doc.programs.end(),
+                   [](const TMobProgCode& a, const TMobProgCode& b) { return a.vnum < b.vnum; });
+  for (TMobProgCode& program : doc.programs) lf_line_ends(program.code);
+  for (THelpData& help : doc.helps) {
+    lf_line_ends(help.keywords);
+    lf_line_ends(help.help_text);
+  }
+  for (TRoom& room : doc.rooms) {
+    for (std::string* text : {&room.name, &room.description, &room.clan, &room.owner}) lf_line_ends(*text);
+    room.description = room.description.empty() ? room.description : room.description + "\n";
+    room.room_flags &= kWrittenBits;
+    for (TExtraDescr& extra : room.extra_descrs) {
+      lf_line_ends(extra.keyword);
+      lf_line_ends(extra.description);
+    }
+    for (int d = 0; d < kDirectionCount; ++d) {
+      if (!room.exit_present[d]) continue;
+      TExit& exit = room.exits[d];
+      lf_line_ends(exit.keyword);
+      lf_line_ends(exit.description);
+      exit.exit_flags = reread_exit_flags(AreaFormat::ROM24, exit.exit_flags);
+    }
+  }
+  for (TMobile& mob : doc.mobiles) {
+    for (std::string* text : {&mob.name, &mob.short_descr, &mob.long_descr, &mob.look_descr, &mob.race_name})
+      lf_line_ends(*text);
+    mob.look_descr = mob.look_descr.empty() ? mob.look_descr : mob.look_descr + "\n";
+    for (uint32_t* flags : {&mob.act_flags, &mob.affect_flags, &mob.off_flags, &mob.imm_flags, &mob.res_flags,
+                            &mob.vuln_flags, &mob.form, &mob.parts})
+      *flags &= kWrittenBits;
+    for (TFlagStrip& strip : mob.flag_strips) strip.bits &= kWrittenBits;
+    for (TMobTrigger& line : mob.triggers) lf_line_ends(line.phrase);
+    mob.mobprogs.clear();  // Merc-style programs have no place in the OLC form
+    if (mob.race_name.empty()) mob.race_name = "unique";
+    if (mob.material.empty()) mob.material = "unknown";
+    if (mob.dam_type_name.empty()) mob.dam_type_name = "none";
+    mob.spec_comment.clear();
+  }
+  for (TObject& obj : doc.objects) {
+    for (std::string* text : {&obj.name, &obj.short_descr, &obj.long_descr, &obj.material}) lf_line_ends(*text);
+    for (TExtraDescr& extra : obj.extra_descrs) {
+      lf_line_ends(extra.keyword);
+      lf_line_ends(extra.description);
+    }
+    obj.extra_flags &= kWrittenBits;
+    obj.wear_flags &= kWrittenBits;
+    for (uint32_t* bits : {&obj.affect_bits, &obj.immune_bits, &obj.resist_bits, &obj.vuln_bits}) *bits &= kWrittenBits;
+    if (obj.type_name.empty()) obj.type_name = rom24_item_type_word(obj.item_type);
+    for (int i = 0; i < kObjectValueCount; ++i) obj.values[i] = reread_olc_value(obj.type_name, obj.values[i], i);
+  }
+
+  // Each 'M' reset with its dependents in the order of the list.
+  std::unordered_map<const TReset*, size_t> position;
+  for (size_t i = 0; i < doc.resets.size(); ++i) position[&doc.resets[i]] = i;
+  std::vector<TReset*> order;
+  for (TReset& reset : doc.resets) {
+    if (reset.is_dependent()) continue;
+    order.push_back(&reset);
+    if (auto* group = dynamic_cast<TMobReset*>(&reset)) {
+      std::vector<TReset*> dependents(group->equipment.begin(), group->equipment.end());
+      dependents.insert(dependents.end(), group->inventory.begin(), group->inventory.end());
+      std::stable_sort(dependents.begin(), dependents.end(),
+                       [&](const TReset* a, const TReset* b) { return position[a] < position[b]; });
+      order.insert(order.end(), dependents.begin(), dependents.end());
+      // The reader files them in equipment and inventory as before.
+    }
+  }
+  std::unordered_map<TReset*, std::unique_ptr<TReset>> owned;
+  while (!doc.resets.empty()) {
+    std::unique_ptr<TReset> reset = doc.resets.remove_at(doc.resets.size() - 1);
+    TReset* key = reset.get();
+    owned[key] = std::move(reset);
+  }
+  for (TReset* reset : order) doc.resets.append(std::move(owned[reset]));
+  for (auto& [key, reset] : owned)
+    if (reset) doc.retire(std::move(reset));
+  for (TObject& obj : doc.objects) obj.reset_limit = 100;
+  for (TReset& reset : doc.resets) {
+    if (reset.command == 'G' || reset.command == 'R' || reset.command == 'C' || reset.command == 'F')
+      reset.argument3 = 0;
+    if ((reset.command == 'M' || reset.command == 'P') && reset.argument4 == -1) reset.argument4 = reset.argument2;
+    if (reset.command == 'E' || reset.command == 'G')
+      if (TObject* obj = doc.find_object(reset.argument1)) obj->reset_limit = reset.argument2;
+  }
+}
+
 // The document that reading the saved file must give.
 void normalize_for_reread(TAreaDocument& doc, AreaFormat format, bool mobprogs, TLibrary& lib) {
+  if (dialect(format).olc_form) {
+    normalize_olc(doc);
+    return;
+  }
   normalize_header(doc, format);
   normalize_rooms(doc, format);
   normalize_mobiles(doc, format, mobprogs);
@@ -305,7 +458,8 @@ struct RoundTrip {
     auto reread = app.new_document();
     if (!reread->Open(original->path())) return "saved file does not open:\n" + reread->load_report;
 
-    normalize_for_reread(*original, app.settings.file_format(), app.settings.mobprogs_enabled(),
+    // A plain save keeps the OLC form of an OLC file.
+    normalize_for_reread(*original, original->save_format(), app.settings.mobprogs_enabled(),
                          app.settings.library());
     std::string problems;
     for (const std::string& diff : compare_documents(*original, *reread)) problems += diff + "\n";

@@ -47,6 +47,12 @@ void count_area(StringCounter& strings, const TAreaDocument& doc, const Conversi
         strings.add(prog.argument);
         strings.add(prog.commands);
       }
+    if (d.olc_form)
+      for (const TMobTrigger& line : mobile.triggers) strings.add(line.phrase);
+  }
+  if (d.olc_form) {
+    strings.add(doc.olc.builders);
+    for (const TMobProgCode& program : doc.programs) strings.add(program.code);
   }
   for (const TObject& object : doc.objects) {
     strings.add(object.name);

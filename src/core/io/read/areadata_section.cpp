@@ -32,23 +32,38 @@ bool is_olc_only_key(std::string_view word) {
   return false;
 }
 
+// The keys of both blocks whose value is a string up to '~'.
+constexpr const char* kStringKeys[] = {"Name", "Builders", "Credits", "Repop"};
+
+bool is_string_key(std::string_view word) {
+  for (const char* key : kStringKeys)
+    if (iequals(word, key)) return true;
+  return false;
+}
+
 // Two blocks share the section name: the weather block and the key block
-// of ROM's OLC. The words up to End tell them apart; the stream is put
-// back where it was.
+// of ROM's OLC. The keys up to End tell them apart (string values are
+// skipped whole, so that a name like "The End" is no key); the stream is
+// put back where it was.
 bool is_olc_block(LoadContext& ctx) {
   TextStream& in = *ctx.in;
   const size_t start = in.tell();
   bool olc = false;
   std::string word;
   for (int c = in.get(); c != TextStream::kEof; c = in.get()) {
-    if (!is_blank(c) && c != '~') {
+    if (!is_blank(c)) {
       word.push_back(char(c));
       continue;
     }
+    if (word.empty()) continue;
     if (iequals(word, "End")) break;
     if (is_olc_only_key(word)) {
       olc = true;
       break;
+    }
+    if (is_string_key(word)) {
+      std::string value;
+      in.take_until('~', value);
     }
     word.clear();
   }
