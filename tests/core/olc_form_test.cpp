@@ -185,6 +185,7 @@ TEST(OlcReadTest, OlcSpellingsReadAsTheClassicOnes) {
     EXPECT_EQ(x.act_flags, y.act_flags);  // the race's bits spelled out
     EXPECT_EQ(x.off_flags, y.off_flags);
     EXPECT_EQ(x.vuln_flags, y.vuln_flags);
+    EXPECT_EQ(x.form, y.form);
     EXPECT_EQ(x.parts, y.parts);
   }
   // Values of the other item types as flag letters: 50 is BEF.
@@ -215,9 +216,7 @@ TEST(OlcWriteTest, ClassicFormWrittenAsOlcDiffersOnlyWhereTheServerLosesData) {
                     "");
   // The material is kept as read; the server's saver writes "unknown" for any.
   expected = edited(expected, "AHMV ABCDEFGHIJK medium unknown", "AHMV ABCDEFGHIJK medium 0");
-  // The editor's fido race has no form bit A (the server's has): the bits
-  // the classic record leaves to the race differ there.
-  expected = edited(expected, "ABGV ACDEFHJKQV small unknown", "BGV ACDEFHJKQV small 0");
+  expected = edited(expected, "ABGV ACDEFHJKQV small unknown", "ABGV ACDEFHJKQV small 0");
   // Affects keep their order (the server's saver reverses it).
   expected = edited(expected, "A\n17 -2\nA\n20 -1\n", "A\n20 -1\nA\n17 -2\n");
   // Resets keep their order, limits and comments (a comment keeps the tab

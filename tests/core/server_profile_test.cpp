@@ -1,6 +1,7 @@
 // The stock server profiles made from the compiled-in fact tables.
 #include <gtest/gtest.h>
 
+#include "core/model/mobile_tables.h"
 #include "core/servers/server_profile.h"
 #include "core/servers/server_tables.h"
 
@@ -96,6 +97,28 @@ TEST(ServerProfileTest, DefaultServerPerWritableDialect) {
   for (const auto& [format, name] : defaults) EXPECT_EQ(default_server_profile(format)->name, name);
   EXPECT_EQ(default_server_profile(AreaFormat::TFC1), nullptr);
   EXPECT_EQ(find_server_profile("merc99"), nullptr);
+}
+
+// The reader adds a race's bits to a ROM mobile and the writers leave them
+// out again (or, in the OLC form, write them): the editor's race table must
+// hold the server's bits, or a save changes the mobile the server makes.
+TEST(ServerProfileTest, RomRaceBitsAreTheServers) {
+  std::vector<std::string> missing;
+  for (const auto& row : server_table_rows("races.tsv")) {
+    if (row[0] != "rom24b6") continue;
+    const std::string name(row[2]);
+    const RomRace& race = rom_race(rom_race_lookup(name));
+    if (race.name != name) {
+      missing.push_back(name);
+      continue;
+    }
+    SCOPED_TRACE(name);
+    const uint32_t bits[] = {race.act, race.affect, race.off, race.imm, race.res, race.vuln, race.form, race.parts};
+    for (size_t i = 0; i < std::size(bits); ++i)
+      EXPECT_EQ(bits[i], std::stoul(std::string(row[6 + i]))) << "column " << 6 + i;
+  }
+  // The editor has no dragon: its mobiles read as race 0, without bits.
+  EXPECT_EQ(missing, std::vector<std::string>{"dragon"});
 }
 
 TEST(ServerProfileTest, TablesAreCompiledInWithTheirRows) {

@@ -227,6 +227,19 @@ void normalize_objects(TAreaDocument& doc, AreaFormat format, TLibrary& lib) {
   }
 }
 
+// The document's resets in the given order; those left out are retired.
+void put_resets_in_order(TAreaDocument& doc, const std::vector<TReset*>& order) {
+  std::unordered_map<TReset*, std::unique_ptr<TReset>> owned;
+  while (!doc.resets.empty()) {
+    std::unique_ptr<TReset> reset = doc.resets.remove_at(doc.resets.size() - 1);
+    TReset* key = reset.get();
+    owned[key] = std::move(reset);
+  }
+  for (TReset* reset : order) doc.resets.append(std::move(owned[reset]));
+  for (auto& [key, reset] : owned)
+    if (reset) doc.retire(std::move(reset));
+}
+
 // Resets are written in the order of the reset rule: each 'M' reset is
 // followed by its equipment, then its inventory; dependents that belong to
 // no mobile are not written. The limits that 'E' and 'G' resets give their
@@ -241,15 +254,7 @@ void normalize_resets(TAreaDocument& doc, AreaFormat format) {
       for (TReset* r : group->inventory) order.push_back(r);
     }
   }
-  std::unordered_map<TReset*, std::unique_ptr<TReset>> owned;
-  while (!doc.resets.empty()) {
-    std::unique_ptr<TReset> reset = doc.resets.remove_at(doc.resets.size() - 1);
-    TReset* key = reset.get();
-    owned[key] = std::move(reset);
-  }
-  for (TReset* reset : order) doc.resets.append(std::move(owned[reset]));
-  for (auto& [key, reset] : owned)
-    if (reset) doc.retire(std::move(reset));
+  put_resets_in_order(doc, order);
 
   for (TObject& obj : doc.objects) obj.reset_limit = 100;
   for (TReset& reset : doc.resets) {
@@ -393,18 +398,9 @@ void normalize_olc(TAreaDocument& doc) {
       std::stable_sort(dependents.begin(), dependents.end(),
                        [&](const TReset* a, const TReset* b) { return position[a] < position[b]; });
       order.insert(order.end(), dependents.begin(), dependents.end());
-      // The reader files them in equipment and inventory as before.
     }
   }
-  std::unordered_map<TReset*, std::unique_ptr<TReset>> owned;
-  while (!doc.resets.empty()) {
-    std::unique_ptr<TReset> reset = doc.resets.remove_at(doc.resets.size() - 1);
-    TReset* key = reset.get();
-    owned[key] = std::move(reset);
-  }
-  for (TReset* reset : order) doc.resets.append(std::move(owned[reset]));
-  for (auto& [key, reset] : owned)
-    if (reset) doc.retire(std::move(reset));
+  put_resets_in_order(doc, order);
   for (TObject& obj : doc.objects) obj.reset_limit = 100;
   for (TReset& reset : doc.resets) {
     if (reset.command == 'G' || reset.command == 'R' || reset.command == 'C' || reset.command == 'F')

@@ -66,15 +66,34 @@ const char* rom24_size_word(int16_t size) {
   }
 }
 
+void put_trigger_lines(std::string& out, const TMobile& mobile) {
+  for (const TMobTrigger& line : mobile.triggers) {
+    // The table name in capitals, which the server reads back: its own
+    // saver's "SURRENDER" for surr stops the next boot.
+    const char* word = mob_trigger_word(mob_trigger_lookup(line.trigger));
+    out += "M ";
+    out += word ? std::string_view(word) : std::string_view(line.trigger);
+    out += ' ';
+    put_number(out, line.program);
+    out += ' ';
+    put_string(out, line.phrase);
+  }
+}
+
+// The classic form leaves out the bits the reader adds back from the race;
+// the OLC form writes the flags as the server holds them, the race's bits
+// and bit A (is a mobile) included, and the trigger lines after the F lines.
 void write_rom24_entry(WriteContext& ctx, TMobile& mobile) {
   std::string& out = ctx.out;
+  const bool olc = dialect(ctx.format).olc_form;
   write_texts(out, mobile);
   const std::string race_text = mobile.race_name.empty() ? "unique" : mobile.race_name;
   put_string(out, race_text);
-  // The reader adds back the bits of the race it finds by this text.
-  const RomRace& race = rom_race(rom_race_lookup(race_text));
+  // The reader adds back the bits of the race it finds by this text; race 0
+  // has none, so the OLC form leaves nothing out.
+  const RomRace& race = rom_race(olc ? 0 : rom_race_lookup(race_text));
 
-  put_letter_flags(out, mobile.act_flags & ~race.act);
+  put_letter_flags(out, (mobile.act_flags & ~race.act) | (olc ? 1u : 0u));
   out += ' ';
   put_letter_flags(out, mobile.affect_flags & ~race.affect);
   out += ' ';
@@ -131,10 +150,10 @@ void write_rom24_entry(WriteContext& ctx, TMobile& mobile) {
   out += ' ';
   out += rom24_size_word(mobile.size);
   out += ' ';
-  if (mobile.material.empty())
-    out += '0';
-  else
+  if (!mobile.material.empty())
     put_word(out, mobile.material);
+  else  // "unknown" is what the OLC server gives a mobile made in the game
+    out += olc ? "unknown" : "0";
   out += kEol;
 
   for (const TFlagStrip& strip : mobile.flag_strips) {
@@ -145,91 +164,10 @@ void write_rom24_entry(WriteContext& ctx, TMobile& mobile) {
     out += kEol;
   }
 
-  write_mobprogs(ctx, mobile);
-}
-
-// The OLC form writes the flags as the server holds them, the race's bits
-// and bit A (is a mobile) included, and the trigger lines after the F lines.
-void write_olc_entry(WriteContext& ctx, TMobile& mobile) {
-  std::string& out = ctx.out;
-  write_texts(out, mobile);
-  put_string(out, mobile.race_name.empty() ? std::string_view("unique") : std::string_view(mobile.race_name));
-
-  put_letter_flags(out, mobile.act_flags | 1u);
-  out += ' ';
-  put_letter_flags(out, mobile.affect_flags);
-  out += ' ';
-  put_number(out, mobile.alignment);
-  out += ' ';
-  put_number(out, mobile.group);
-  out += kEol;
-
-  put_number(out, mobile.level);
-  out += ' ';
-  put_number(out, mobile.hitroll);
-  out += ' ';
-  put_dice(out, mobile.hit_number, mobile.hit_size, mobile.hit_bonus);
-  out += ' ';
-  put_dice(out, mobile.mana_number, mobile.mana_size, mobile.mana_bonus);
-  out += ' ';
-  put_dice(out, mobile.dam_number, mobile.dam_size, mobile.dam_bonus);
-  out += ' ';
-  put_word(out, mobile.dam_type_name.empty() ? std::string_view("none") : std::string_view(mobile.dam_type_name));
-  out += kEol;
-
-  for (int16_t ac : {mobile.ac_pierce, mobile.ac_bash, mobile.ac_slash}) {
-    put_number(out, ac);
-    out += ' ';
-  }
-  put_number(out, mobile.ac_exotic);
-  out += kEol;
-
-  put_letter_flags(out, mobile.off_flags);
-  out += ' ';
-  put_letter_flags(out, mobile.imm_flags);
-  out += ' ';
-  put_letter_flags(out, mobile.res_flags);
-  out += ' ';
-  put_letter_flags(out, mobile.vuln_flags);
-  out += kEol;
-
-  out += rom24_position_word(mobile.start_pos);
-  out += ' ';
-  out += rom24_position_word(mobile.default_pos);
-  out += ' ';
-  out += rom24_sex_word(mobile.sex);
-  out += ' ';
-  put_number(out, mobile.gold);
-  out += kEol;
-
-  put_letter_flags(out, mobile.form);
-  out += ' ';
-  put_letter_flags(out, mobile.parts);
-  out += ' ';
-  out += rom24_size_word(mobile.size);
-  out += ' ';
-  // A mobile made here has no material; "unknown" is what the server gives one.
-  put_word(out, mobile.material.empty() ? std::string_view("unknown") : std::string_view(mobile.material));
-  out += kEol;
-
-  for (const TFlagStrip& strip : mobile.flag_strips) {
-    out += "F ";
-    put_word(out, strip.kind);
-    out += ' ';
-    put_letter_flags(out, strip.bits);
-    out += kEol;
-  }
-  for (const TMobTrigger& line : mobile.triggers) {
-    // The table name in capitals, which the server reads back: its own
-    // saver's "SURRENDER" for surr stops the next boot.
-    const char* word = mob_trigger_word(mob_trigger_lookup(line.trigger));
-    out += "M ";
-    out += word ? std::string_view(word) : std::string_view(line.trigger);
-    out += ' ';
-    put_number(out, line.program);
-    out += ' ';
-    put_string(out, line.phrase);
-  }
+  if (olc)
+    put_trigger_lines(out, mobile);
+  else
+    write_mobprogs(ctx, mobile);
 }
 
 }  // namespace
@@ -276,9 +214,7 @@ void write_mobile_merc_family(WriteContext& ctx, TMobile& mobile) {
 }
 
 void write_mobile(WriteContext& ctx, TMobile& mobile) {
-  if (dialect(ctx.format).olc_form)
-    write_olc_entry(ctx, mobile);
-  else if (dialect(ctx.format).rom24_layout)
+  if (dialect(ctx.format).rom24_layout)
     write_rom24_entry(ctx, mobile);
   else
     write_mobile_merc_family(ctx, mobile);

@@ -42,6 +42,25 @@ void write_exit(std::string& out, int direction, const TExit& exit, int code) {
   out += kEol;
 }
 
+void write_extra_descrs(std::string& out, const TRoom& room) {
+  for (const TExtraDescr& extra : room.extra_descrs) {
+    out += "E\r\n";
+    put_string(out, extra.keyword);
+    put_string(out, extra.description);
+  }
+}
+
+void write_clan_and_owner(std::string& out, const TRoom& room) {
+  if (!room.clan.empty()) {
+    out += "C ";
+    put_string(out, room.clan);
+  }
+  if (!room.owner.empty()) {
+    out += "O ";
+    put_string(out, room.owner);
+  }
+}
+
 void write_rates(std::string& out, const TRoom& room) {
   bool heal = room.heal_rate != 100, mana = room.mana_rate != 100;
   if (heal) {
@@ -76,21 +95,8 @@ void write_room_entry(WriteContext& ctx, TRoom& room, bool rom24) {
     const TExit& exit = room.exits[d];
     write_exit(out, d, exit, lock_code(ctx.format, exit.exit_flags, rom24));
   }
-  for (const TExtraDescr& extra : room.extra_descrs) {
-    out += "E\r\n";
-    put_string(out, extra.keyword);
-    put_string(out, extra.description);
-  }
-  if (rom24) {
-    if (!room.clan.empty()) {
-      out += "C ";
-      put_string(out, room.clan);
-    }
-    if (!room.owner.empty()) {
-      out += "O ";
-      put_string(out, room.owner);
-    }
-  }
+  write_extra_descrs(out, room);
+  if (rom24) write_clan_and_owner(out, room);
   out += "S\r\n";
 }
 
@@ -109,11 +115,7 @@ void write_olc_room(WriteContext& ctx, TRoom& room) {
   out += ' ';
   put_number(out, room.sector);
   out += kEol;
-  for (const TExtraDescr& extra : room.extra_descrs) {
-    out += "E\r\n";
-    put_string(out, extra.keyword);
-    put_string(out, extra.description);
-  }
+  write_extra_descrs(out, room);
   for (int d = 0; d < kDirectionCount; ++d) {
     if (!room.exit_present[d]) continue;
     const TExit& exit = room.exits[d];
@@ -126,14 +128,7 @@ void write_olc_room(WriteContext& ctx, TRoom& room) {
     put_number(out, room.heal_rate);
     out += kEol;
   }
-  if (!room.clan.empty()) {
-    out += "C ";
-    put_string(out, room.clan);
-  }
-  if (!room.owner.empty()) {
-    out += "O ";
-    put_string(out, room.owner);
-  }
+  write_clan_and_owner(out, room);
   out += "S\r\n";
 }
 
