@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 
 #include "app/views/area_view.h"
 #include "app/views/control_panel_model.h"
@@ -50,7 +52,12 @@ class TControlPanel : public TAreaView, public DocumentObserver {
 
   void stronger();
   void weaker();
+  // Asks for the first vnum and the way to renumber ("Close gaps", "Keep
+  // gaps"), then renumbers through `renumber`.
   void renumber_zone();
+  // Renumbers an area with a first vnum that fits; the plain renumbering
+  // unless the document manager puts in one that minds the world.
+  std::function<void(TAreaDocument&, int64_t first_vnum, RenumberMode mode)> renumber;
   void text_to_clipboard();
   // Stores the fields and closes the panel; false (the panel stays) when a
   // field is refused.
