@@ -47,12 +47,16 @@ TProblems::TProblems(thornApp& app, thornMainWindow& window)
       view_(new TProblemsView(&window)) {
   IniFile& profile = app.settings().profile();
   window.addDockWidget(Qt::BottomDockWidgetArea, view_);
-  view_->setVisible(profile.read_int(kProfileSection, kProblemsViewKey, 0) != 0);
+  const bool shown = profile.read_int(kProfileSection, kProblemsViewKey, 0) != 0;
+  view_->setVisible(shown);
   view_->ask_before_saving_box()->setChecked(profile.read_int(kProfileSection, kAskSaveProblemsKey, 1) != 0);
   connect(view_->ask_before_saving_box(), &QCheckBox::toggled, this,
           [this](bool on) { set_profile(kAskSaveProblemsKey, on); });
 
   QAction* toggle = view_->toggleViewAction();
+  // The dock tells its action only when it is really shown or hidden, which
+  // waits for the main window.
+  toggle->setChecked(shown);
   toggle->setStatusTip(QStringLiteral("Shows or hides the problems of the open areas"));
   connect(toggle, &QAction::toggled, this, [this](bool on) { set_profile(kProblemsViewKey, on); });
   next_ = new QAction(QStringLiteral("&Next Problem"), this);

@@ -1,6 +1,7 @@
 #include "app/app/world_watch.h"
 
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/app/document_manager.h"
@@ -38,7 +39,10 @@ TWorldWatch::TWorldWatch(thornApp& app, QObject* parent) : QObject(parent), app_
 
 TWorldWatch::~TWorldWatch() {
   // A reader still running hands its result to this object: wait for it.
-  for (QThread* thread : threads_) thread->wait();
+  for (QThread* thread : threads_) {
+    thread->wait();
+    delete thread;
+  }
 }
 
 const ServerProfile* TWorldWatch::server() const {
@@ -88,6 +92,14 @@ void TWorldWatch::run(bool wait) {
     if (list_path.empty()) continue;
     list_of_document_[doc] = list_path;
     auto it = lists_.find(list_path);
+    if ((it == lists_.end() || it->second->format() != format) && !wait) {
+      // An answer is wanted now (before a save): read the list here.
+      AppSettings& settings = app_->settings();
+      it = lists_.insert_or_assign(list_path, std::shared_ptr<ListedAreas>(ListedAreas::read(
+                                                  list_path, format, settings.mobprogs_enabled(),
+                                                  settings.private_file().path())))
+               .first;
+    }
     if (it == lists_.end() || it->second->format() != format) {
       complete = false;
       start_reading(list_path, format);
@@ -95,7 +107,7 @@ void TWorldWatch::run(bool wait) {
     }
     if (std::find(lists.begin(), lists.end(), it->second.get()) == lists.end()) lists.push_back(it->second.get());
   }
-  if (!complete && wait) return;  // the lists' arrival checks again
+  if (!complete) return;  // the lists' arrival checks again
   const World world = world_of(open, lists);
   findings_ = check_world(world.areas, world.dropped_specials, {server()});
   emit findings_changed();

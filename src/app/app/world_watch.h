@@ -42,7 +42,7 @@ class TWorldWatch : public QObject {
 
   // Checks again once the current burst of changes is over.
   void schedule();
-  // Checks at once, with the area lists read so far.
+  // Checks at once, reading here any area list not read yet.
   void check_now();
   // Whether an area list is still being read.
   bool reading() const { return !reading_.empty(); }
@@ -54,8 +54,9 @@ class TWorldWatch : public QObject {
   void findings_changed();
 
  private:
-  // Waits for the area lists of the open documents when `wait`: the
-  // findings then change once, when everything is read.
+  // With `wait`, an area list not read yet is read on a worker thread and
+  // the check waits for it, so the findings change once, when everything
+  // is read; otherwise the list is read at once.
   void run(bool wait);
   std::string list_beside(const std::string& path);
   std::string canonical_of(const std::string& path);

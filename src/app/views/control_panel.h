@@ -6,6 +6,7 @@
 
 #include "app/views/area_view.h"
 #include "app/views/control_panel_model.h"
+#include "core/model/area_document.h"
 #include "core/ui/document_observer.h"
 
 class QCheckBox;

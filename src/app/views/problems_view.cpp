@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <functional>
 #include <optional>
 
 namespace brg::app {

@@ -1,6 +1,6 @@
 #include "core/world/world_check.h"
 
-#include <array>
+#include <string_view>
 
 #include "core/model/area_document.h"
 #include "core/model/text_util.h"
