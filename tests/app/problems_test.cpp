@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -12,6 +13,7 @@
 #include "app/app/document_manager.h"
 #include "app/app/main_window.h"
 #include "app/app/problems_controller.h"
+#include "app/app/world_watch.h"
 #include "app/dialogs/room_dialog.h"
 #include "app/views/control_panel.h"
 #include "app/views/problems_view.h"
@@ -62,6 +64,7 @@ class ProblemsTest : public QObject {
     QVERIFY(doc);
 
     QTRY_COMPARE(view.model().row_count(), 1);
+    QVERIFY(!problems.watch().reading());
     QCOMPARE(shown(view, 0, TProblemsModel::kFileColumn), QStringLiteral("broken.are"));
     QCOMPARE(shown(view, 0, TProblemsModel::kRecordColumn), QStringLiteral("room #100"));
     QCOMPARE(shown(view, 0, TProblemsModel::kMessageColumn),
@@ -76,7 +79,11 @@ class ProblemsTest : public QObject {
     });
     QTreeView* list = view.list();
     const QRect line = list->visualRect(view.model().index(0, TProblemsModel::kRecordColumn));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+    bool opened = false;
+    connect(&view, &TProblemsView::open_requested, this, [&] { opened = true; });
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line.center());
+    QVERIFY(opened);
     QVERIFY(!doc->find_room(100)->has_exit(1));
     QTRY_COMPARE(view.model().row_count(), 0);
     QCOMPARE(problems.counts_button()->text(), QStringLiteral("no problems"));

@@ -6,6 +6,7 @@
 
 #include "app/app/document_manager.h"
 #include "app/app/thorn_app.h"
+#include "app/views/area_view.h"
 #include "core/model/area_document.h"
 #include "core/servers/server_profile.h"
 #include "core/settings/app_settings.h"

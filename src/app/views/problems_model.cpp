@@ -21,6 +21,15 @@ void TProblemsModel::set_findings(std::vector<WorldFinding> findings) {
   endResetModel();
 }
 
+bool TProblemsModel::holds(const std::vector<WorldFinding>& findings) const {
+  if (findings.size() != all_.size()) return false;
+  for (size_t i = 0; i < all_.size(); ++i)
+    if (!same_problem(all_[i], findings[i]) || all_[i].record != findings[i].record ||
+        all_[i].severity != findings[i].severity || all_[i].file != findings[i].file)
+      return false;
+  return true;
+}
+
 void TProblemsModel::set_errors_only(bool on) {
   beginResetModel();
   errors_only_ = on;

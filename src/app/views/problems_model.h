@@ -20,6 +20,8 @@ class TProblemsModel : public QAbstractTableModel {
 
   // All findings; the shown rows follow the filters.
   void set_findings(std::vector<WorldFinding> findings);
+  // Whether these are the findings shown already, line for line.
+  bool holds(const std::vector<WorldFinding>& findings) const;
   void set_errors_only(bool on);
   // Null: every document.
   void set_document_filter(const TAreaDocument* doc);

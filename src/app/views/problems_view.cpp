@@ -89,6 +89,7 @@ void TProblemsView::keeping_selection(Change&& change) {
 }
 
 void TProblemsView::set_findings(std::vector<WorldFinding> findings) {
+  if (model_.holds(findings)) return;  // nothing to redraw after most edits
   keeping_selection([&] { model_.set_findings(std::move(findings)); });
 }
 
