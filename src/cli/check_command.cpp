@@ -4,8 +4,8 @@
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/server_conversion.h"
-#include "cli/world_check.h"
 #include "core/servers/server_profile.h"
+#include "core/world/world_check.h"
 
 namespace brg::cli {
 
@@ -18,17 +18,17 @@ int run_check(const Options& o, std::ostream& out, std::ostream& err) {
   std::vector<LoadedArea> areas;
   for (const std::string& path : expand_area_lists(o.files)) areas.push_back(load_area(app, user, path));
 
-  std::vector<AreaInput> inputs;
+  std::vector<WorldArea> inputs;
   int failed = 0;
   for (const LoadedArea& area : areas) {
     if (area.opened) {
-      inputs.push_back({area.path, area.doc.get()});
+      inputs.push_back({area.path, area.doc.get(), true});
       continue;
     }
     ++failed;
     if (!o.json) err << area.path << ": cannot be read:\n" << area.report << '\n';
   }
-  std::vector<Finding> findings = check_world(inputs, user.dropped_specials());
+  std::vector<WorldFinding> findings = check_world(inputs, user.dropped_specials());
 
   // What a stock server does with these areas written for it.
   const ServerProfile* server = o.server.empty() ? nullptr : find_server_profile(o.server);
@@ -53,7 +53,7 @@ int run_check(const Options& o, std::ostream& out, std::ostream& err) {
       json.end_object();
     }
     json.end_array().key("findings").begin_array();
-    for (const Finding& f : findings)
+    for (const WorldFinding& f : findings)
       json.begin_object()
           .key("file").value(f.file)
           .key("kind").value(f.kind)
@@ -70,7 +70,7 @@ int run_check(const Options& o, std::ostream& out, std::ostream& err) {
     json.end_object();
     out << json.str() << '\n';
   } else {
-    for (const Finding& f : findings)
+    for (const WorldFinding& f : findings)
       out << f.file << ": " << f.record << ": " << severity << ": " << f.message << '\n';
     print_findings(out, conversion, severity);
     out << areas.size() << " file(s), " << failed << " failed to load, " << findings.size() << " finding(s)";

@@ -57,17 +57,4 @@ std::string conversion_report_json(const ConversionReport& report) {
   return json.str() + "\n";
 }
 
-bool entry_stays_inside(const std::string& entry) {
-  if (entry.empty() || entry[0] == '/' || entry[0] == '\\') return false;
-  if (entry.size() >= 2 && entry[1] == ':') return false;  // a drive letter
-  size_t start = 0;
-  for (;;) {
-    size_t end = entry.find_first_of("/\\", start);
-    std::string step = entry.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (step == "..") return false;
-    if (end == std::string::npos) return true;
-    start = end + 1;
-  }
-}
-
 }  // namespace brg::cli

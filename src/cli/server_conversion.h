@@ -23,9 +23,4 @@ void write_findings_json(JsonWriter& json, const std::vector<ConversionFinding>&
 // The whole report as a JSON object.
 std::string conversion_report_json(const ConversionReport& report);
 
-// Whether an area list entry names a file inside the list's own folder: no
-// absolute path, no drive, no ".." step (either slash counts, since lists
-// come from other systems).
-bool entry_stays_inside(const std::string& entry);
-
 }  // namespace brg::cli

@@ -23,6 +23,9 @@ class ScriptedUi : public UserInteraction {
   // Answers used, in order, before the defaults below.
   std::deque<Answer> answers;
   std::deque<std::optional<std::string>> inputs;
+  // Choices taken beside an input line, in order; without one the choice
+  // offered first is kept.
+  std::deque<int> choices;
   Answer default_answer = Answer::No;
   std::optional<std::string> default_input;  // nullopt: the user cancels
 
@@ -46,6 +49,14 @@ class ScriptedUi : public UserInteraction {
     auto value = inputs.front();
     inputs.pop_front();
     return value;
+  }
+
+  std::optional<std::string> input_line_with_choice(const std::string& caption, const std::string& prompt,
+                                                    const std::string& initial, int max_length,
+                                                    const std::vector<std::string>& offered, int& choice) override {
+    if (!choices.empty() && choices.front() >= 0 && size_t(choices.front()) < offered.size()) choice = choices.front();
+    if (!choices.empty()) choices.pop_front();
+    return input_line(caption, prompt, initial, max_length);
   }
 
   // Texts of the entries of one kind, in order.

@@ -11,6 +11,7 @@
 
 #include "app/app/qt_text.h"
 #include "app/app/save_conversion.h"
+#include "app/app/world_renumber.h"
 #include "app/dialogs/conversion_dialog.h"
 #include "app/views/area_list_view.h"
 #include "app/views/control_panel.h"
@@ -79,6 +80,9 @@ TDocManager::TDocManager(AppSettings& settings, EditorRegistry& editors, QObject
                                   connect(panel, &TControlPanel::area_data_stored, this,
                                           [this, &doc] { emit document_changed(&doc); });
                                   connect(panel, &TControlPanel::help_requested, this, &TDocManager::help_requested);
+                                  panel->renumber = [this](TAreaDocument& area, int64_t first, RenumberMode mode) {
+                                    renumber_in_world(*this, *settings_, area, first, mode);
+                                  };
                                   return panel;
                                 }});
   templates_[0].shown_in_file_dialogs = true;
@@ -223,6 +227,7 @@ int TDocManager::open_dropped(const QStringList& paths) {
 
 bool TDocManager::save(TAreaDocument& doc, QWidget* owner) {
   if (doc.path().empty()) return save_as(doc, owner);
+  if (may_save && !may_save(doc)) return false;
   // A failed save has told the user why, and leaves the document changed.
   bool saved = doc.Commit(false);
   emit document_changed(&doc);
@@ -230,6 +235,7 @@ bool TDocManager::save(TAreaDocument& doc, QWidget* owner) {
 }
 
 bool TDocManager::save_as(TAreaDocument& doc, QWidget* owner) {
+  if (may_save && !may_save(doc)) return false;
   if (!prepare_conversion(doc, [&](const ConversionReport& report) { return choose_conversion(owner, report); }))
     return false;
   QString suggestion = doc.path().empty() ? last_folder_ : display_path(doc.path());

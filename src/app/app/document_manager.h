@@ -106,6 +106,8 @@ class TDocManager : public QObject {
   // Runs the conversion dialog for a Save As into another dialect; answers
   // a TConversionDialog::Choice.
   std::function<int(QWidget* owner, const ConversionReport& report)> choose_conversion;
+  // Asked before Save and Save As write a document; false stops the save.
+  std::function<bool(TAreaDocument& doc)> may_save;
 
  signals:
   // A view was made; the main window puts it in a child window.

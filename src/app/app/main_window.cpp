@@ -21,6 +21,8 @@
 #include "app/app/icons.h"
 #include "app/app/mdi_windows.h"
 #include "app/app/print_preview.h"
+#include "app/app/problems_controller.h"
+#include "app/app/world_watch.h"
 #include "app/app/printing.h"
 #include "app/app/thorn_app.h"
 #include "app/app/tooltip.h"
@@ -54,6 +56,7 @@ thornMainWindow::thornMainWindow(thornApp& app)
   build_menus();
   build_toolbar();
   statusBar();  // made now: it shows the command hints
+  problems_ = new TProblems(app, *this);
   // One filter for the whole program: any key press hides the tip, F1 on a
   // menu item opens its topic, and the toolbar's buttons feed the tip.
   qApp->installEventFilter(this);
@@ -365,6 +368,7 @@ void thornMainWindow::file_format() {
   // OK sets the file format, and with it the File menu texts.
   TFileFormatDialog dialog(*app_, this);
   dialog.exec();
+  problems_->watch().schedule();  // another server may boot the files now
 }
 
 void thornMainWindow::print_preview() {

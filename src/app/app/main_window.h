@@ -13,6 +13,7 @@ class TAreaDocument;
 namespace brg::app {
 
 class TAreaView;
+class TProblems;
 class TToolTip;
 class thornApp;
 class thornMDIChild;
@@ -34,6 +35,7 @@ class thornMainWindow : public QMainWindow {
   QToolBar* toolbar() const { return toolbar_; }
   thornMDIClient& client() const { return *client_; }
   TToolTip& tooltip() const { return *tooltip_; }
+  TProblems& problems() const { return *problems_; }
 
   TAreaView* active_view() const;
   TAreaDocument* active_document() const;
@@ -78,6 +80,7 @@ class thornMainWindow : public QMainWindow {
   thornMDIClient* client_;
   QToolBar* toolbar_ = nullptr;
   TToolTip* tooltip_;
+  TProblems* problems_ = nullptr;
   QHash<int, QAction*> actions_;
   QHash<QString, QMenu*> menus_;
   QList<QAction*> window_list_;

@@ -14,6 +14,11 @@ class QtUserInteraction : public UserInteraction {
   void message(const std::string& caption, const std::string& text, MessageIcon icon) override;
   std::optional<std::string> input_line(const std::string& caption, const std::string& prompt,
                                         const std::string& initial, int max_length) override;
+  int ask_three_way(const std::string& caption, const std::string& text,
+                    const std::vector<std::string>& buttons) override;
+  std::optional<std::string> input_line_with_choice(const std::string& caption, const std::string& prompt,
+                                                    const std::string& initial, int max_length,
+                                                    const std::vector<std::string>& choices, int& choice) override;
 };
 
 // The system clipboard, as plain text.

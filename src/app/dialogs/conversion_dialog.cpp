@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/app/pictures.h"
 #include "app/dialogs/conversion_dialog_model.h"
 
 namespace brg::app {
@@ -22,7 +23,11 @@ TConversionDialog::TConversionDialog(const ConversionReport& report, QWidget* pa
   list_->setMinimumSize(560, 280);
   for (const ConversionGroup& group : conversion_groups(report.findings)) {
     auto* top = new QTreeWidgetItem(list_, {QString::fromStdString(group.title)});
-    for (const std::string& line : group.lines) new QTreeWidgetItem(top, {QString::fromStdString(line)});
+    // The same pictures as the Problems list: an error stops the server.
+    for (size_t i = 0; i < group.lines.size(); ++i) {
+      auto* item = new QTreeWidgetItem(top, {QString::fromStdString(group.lines[i])});
+      item->setIcon(0, picture_icon(group.stops[i] ? QStringLiteral("problem/error") : QStringLiteral("problem/warning")));
+    }
     top->setExpanded(true);
   }
 

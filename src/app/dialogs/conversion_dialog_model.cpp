@@ -17,6 +17,7 @@ std::vector<ConversionGroup> conversion_groups(const std::vector<ConversionFindi
       std::string line = several_files ? f.file + ": " : std::string();
       line += f.record + ": " + f.message + " [" + server_takes_text(f.takes) + "]";
       group.lines.push_back(std::move(line));
+      group.stops.push_back(stops_server(f.takes));
     }
     if (group.lines.empty()) continue;
     group.title = format("%s (%zu)", finding_class_title(kind), group.lines.size());

@@ -11,6 +11,7 @@ namespace brg::app {
 struct ConversionGroup {
   std::string title;               // "Special procedures the server lacks (2)"
   std::vector<std::string> lines;  // "mobile #3000: special procedure ... [refused at boot]"
+  std::vector<bool> stops;         // per line: it stops the server (an error, not a warning)
 };
 
 // The findings grouped by class in the report's order, each line naming

@@ -216,11 +216,20 @@ void TControlPanel::weaker() { make_mobiles_weaker(document()); }
 
 void TControlPanel::renumber_zone() {
   UserInteraction& ui = document().app().ui();
-  const std::optional<std::string> text =
-      ui.input_line(kCaptionApp, "Enter new beginning VNUM", "9900", kRenumberInputLimit);
+  int way = 0;  // as the Part has it: the vnums close up
+  const std::optional<std::string> text = ui.input_line_with_choice(
+      kCaptionApp, "Enter new beginning VNUM", "9900", kRenumberInputLimit, {"Close gaps", "Keep gaps"}, way);
   if (!text) return;
   const int64_t first = leading_decimal(*text).value_or(0);
-  if (!brg::renumber_zone(document(), first)) ui.error(kCaptionApp, "That is not a valid VNUM.");
+  const RenumberMode mode = way == 1 ? RenumberMode::KeepGaps : RenumberMode::CloseGaps;
+  if (!renumber_fits(document(), first, mode)) {
+    ui.error(kCaptionApp, "That is not a valid VNUM.");
+    return;
+  }
+  if (renumber)
+    renumber(document(), first, mode);
+  else
+    brg::renumber_zone(document(), first, mode);
 }
 
 void TControlPanel::text_to_clipboard() { document().app().clipboard().set_text(area_texts(document())); }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 
 #include "app/views/area_view.h"
 #include "app/views/control_panel_model.h"
+#include "core/model/area_document.h"
 #include "core/ui/document_observer.h"
 
 class QCheckBox;
@@ -53,7 +56,12 @@ class TControlPanel : public TAreaView, public DocumentObserver {
 
   void stronger();
   void weaker();
+  // Asks for the first vnum and the way to renumber ("Close gaps", "Keep
+  // gaps"), then renumbers through `renumber`.
   void renumber_zone();
+  // Renumbers an area with a first vnum that fits; the plain renumbering
+  // unless the document manager puts in one that minds the world.
+  std::function<void(TAreaDocument&, int64_t first_vnum, RenumberMode mode)> renumber;
   void text_to_clipboard();
   // Stores the fields and closes the panel; false (the panel stays) when a
   // field is refused.

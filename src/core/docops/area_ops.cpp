@@ -58,16 +58,22 @@ int16_t weaker_level(int16_t level) { return clamp16(level - tenth(level)); }
 void make_mobiles_stronger(TAreaDocument& doc) { change_levels(doc, "Stronger Mobiles", stronger_level); }
 void make_mobiles_weaker(TAreaDocument& doc) { change_levels(doc, "Weaker Mobiles", weaker_level); }
 
-bool renumber_fits(const TAreaDocument& doc, int64_t first_vnum) {
-  const int64_t most =
-      int64_t(std::max({doc.rooms.size(), doc.mobiles.size(), doc.objects.size(), doc.programs.size(), size_t(1)}));
+bool renumber_fits(const TAreaDocument& doc, int64_t first_vnum, RenumberMode mode) {
+  if (mode == RenumberMode::KeepGaps) {
+    const auto [lowest, highest] = doc.vnum_span();
+    const int64_t offset = first_vnum - lowest;
+    for (const auto& program : doc.programs)  // programs move by the same offset
+      if (program.vnum + offset < 1 || program.vnum + offset > kHighestVnum) return false;
+    return first_vnum >= 1 && first_vnum + std::max(highest - lowest, 0) <= kHighestVnum;
+  }
+  const int64_t most = int64_t(std::max({doc.rooms.size(), doc.mobiles.size(), doc.objects.size(), doc.programs.size(), size_t(1)}));
   return first_vnum >= 1 && first_vnum + most - 1 <= kHighestVnum;
 }
 
-bool renumber_zone(TAreaDocument& doc, int64_t first_vnum) {
-  if (!renumber_fits(doc, first_vnum)) return false;
+bool renumber_zone(TAreaDocument& doc, int64_t first_vnum, RenumberMode mode) {
+  if (!renumber_fits(doc, first_vnum, mode)) return false;
   EditStep step(doc, "Renumber Zone");
-  doc.renumber(int(first_vnum));
+  doc.renumber(int(first_vnum), mode);
   return true;
 }
 

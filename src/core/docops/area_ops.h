@@ -40,12 +40,12 @@ void make_mobiles_weaker(TAreaDocument& doc);
 
 // Whether the area can be renumbered from `first_vnum`: every vnum it
 // would give out lies in 1..32767.
-bool renumber_fits(const TAreaDocument& doc, int64_t first_vnum);
+bool renumber_fits(const TAreaDocument& doc, int64_t first_vnum, RenumberMode mode = RenumberMode::CloseGaps);
 
 // Renumbers the zone (the document's renumber, which sends the revert
 // notification) in one step "Renumber Zone". False, with nothing changed,
 // when the vnums would not fit.
-bool renumber_zone(TAreaDocument& doc, int64_t first_vnum);
+bool renumber_zone(TAreaDocument& doc, int64_t first_vnum, RenumberMode mode = RenumberMode::CloseGaps);
 
 // Every text of the area for the clipboard: the mobiles', then the
 // objects', then the rooms', each in list order.

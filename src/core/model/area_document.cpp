@@ -88,15 +88,31 @@ void TAreaDocument::link_exits() {
   }
 }
 
-void TAreaDocument::renumber(int first_vnum) {
+std::pair<int, int> TAreaDocument::vnum_span() const {
+  int lowest = 0, highest = -1;
+  auto cover = [&](const auto& list) {
+    for (const auto& record : list) {
+      if (highest < lowest || record.vnum < lowest) lowest = record.vnum;
+      if (highest < lowest || record.vnum > highest) highest = record.vnum;
+    }
+  };
+  cover(rooms);
+  cover(mobiles);
+  cover(objects);
+  return {lowest, highest};
+}
+
+void TAreaDocument::renumber(int first_vnum, RenumberMode mode) {
   // Vnums and references change all over the area.
   history_.note_all_records();
-  int16_t next = int16_t(first_vnum);
-  for (TRoom& room : rooms) room.new_vnum = next++;
-  next = int16_t(first_vnum);
-  for (TMobile& mobile : mobiles) mobile.new_vnum = next++;
-  next = int16_t(first_vnum);
-  for (TObject& object : objects) object.new_vnum = next++;
+  const int offset = first_vnum - vnum_span().first;
+  auto give_new_vnums = [&](auto& list) {
+    int16_t next = int16_t(first_vnum);
+    for (auto& record : list) record.new_vnum = mode == RenumberMode::KeepGaps ? cut16(record.vnum + offset) : next++;
+  };
+  give_new_vnums(rooms);
+  give_new_vnums(mobiles);
+  give_new_vnums(objects);
 
   // Every reference is looked up by the vnums of before, so these run
   // before any record takes its new vnum.
@@ -149,7 +165,7 @@ void TAreaDocument::renumber(int first_vnum) {
     }
   }
   for (TShopData& shop : shops) mobile_of(shop.keeper);
-  renumber_programs(first_vnum);
+  renumber_programs(first_vnum, mode == RenumberMode::KeepGaps ? std::optional<int>(offset) : std::nullopt);
 
   for (TRoom& room : rooms) room.vnum = room.new_vnum;
   for (TMobile& mobile : mobiles) mobile.vnum = mobile.new_vnum;
@@ -160,33 +176,40 @@ void TAreaDocument::renumber(int first_vnum) {
 
   // New records follow on from the renumbered ones instead of landing in
   // the range the area had before.
-  next_room_vnum = cut16(first_vnum + int(rooms.size()));
-  next_mob_vnum = cut16(first_vnum + int(mobiles.size()));
-  next_obj_vnum = cut16(first_vnum + int(objects.size()));
+  auto past = [&](const auto& list) {
+    int highest = first_vnum - 1;
+    for (const auto& record : list) highest = std::max(highest, int(record.vnum));
+    return cut16(highest + 1);
+  };
+  next_room_vnum = past(rooms);
+  next_mob_vnum = past(mobiles);
+  next_obj_vnum = past(objects);
 
   set_dirty();
   notify_revert();
 }
 
 // Program vnums are a space of their own: the area's programs take the
-// vnums from the first one on in their order, the trigger lines follow, and
-// the OLC header's range moves along with the area.
-void TAreaDocument::renumber_programs(int first_vnum) {
+// vnums from the first one on in their order (or all move by the same
+// offset when gaps are kept), the trigger lines follow, and the OLC
+// header's range moves along with the area.
+void TAreaDocument::renumber_programs(int first_vnum, std::optional<int> offset) {
   std::sort(programs.begin(), programs.end(),
             [](const TMobProgCode& a, const TMobProgCode& b) { return a.vnum < b.vnum; });
   std::map<int32_t, int32_t> moved;
   int32_t next = first_vnum;
   for (TMobProgCode& program : programs) {
-    moved[program.vnum] = next;
-    program.vnum = next++;
+    const int32_t vnum = offset ? program.vnum + *offset : next++;
+    moved[program.vnum] = vnum;
+    program.vnum = vnum;
   }
   for (TMobile& mobile : mobiles)
     for (TMobTrigger& line : mobile.triggers)
       if (auto it = moved.find(line.program); it != moved.end()) line.program = it->second;
   if (olc.vnum_low > 0 || olc.vnum_high > 0) {
     const int32_t width = std::max(olc.vnum_high - olc.vnum_low, 0);
-    olc.vnum_low = first_vnum;
-    olc.vnum_high = first_vnum + width;
+    olc.vnum_low = offset ? olc.vnum_low + *offset : first_vnum;
+    olc.vnum_high = olc.vnum_low + width;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/model/app_services.h"
@@ -42,6 +43,8 @@ struct TAreaData {
 // (a container's key) and a room (a portal's destination).
 inline constexpr const char* kKeyVnumMeaning = "key-vnum";
 inline constexpr const char* kVnumMeaning = "vnum";
+
+enum class RenumberMode { CloseGaps, KeepGaps };
 
 // Room flag that marks a room without exits; set by link_exits().
 inline constexpr uint32_t kRoomNoExits = 4;
@@ -108,8 +111,13 @@ class TAreaDocument {
   // recall room, object values that name a vnum, resets, shops and trigger
   // lines. Each next-vnum counter then
   // stands just past its kind. The caller checks the range first
-  // (renumber_fits in docops/area_ops.h).
-  void renumber(int first_vnum);
+  // (renumber_fits in docops/area_ops.h). Closing gaps gives each kind
+  // F, F+1, ... in list order; keeping them moves every vnum by the same
+  // offset, so that the lowest becomes F.
+  void renumber(int first_vnum, RenumberMode mode = RenumberMode::CloseGaps);
+  // The lowest and highest vnum of any room, mobile or object; {0, -1}
+  // for an area without any.
+  std::pair<int, int> vnum_span() const;
 
   // Keeps a removed record alive until the document is destroyed, since
   // exits, notifications and the undo history may still refer to it.
@@ -158,7 +166,7 @@ class TAreaDocument {
 
  private:
   void renumber_object_values();
-  void renumber_programs(int first_vnum);
+  void renumber_programs(int first_vnum, std::optional<int> offset);
 
   AppServices* app_;
   std::string path_;

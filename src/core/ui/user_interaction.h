@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brg {
 
@@ -30,6 +31,32 @@ class UserInteraction {
   // One line of input; nullopt when the user cancels.
   virtual std::optional<std::string> input_line(const std::string& caption, const std::string& prompt,
                                                 const std::string& initial, int max_length) = 0;
+
+  // A question answered with one of three buttons named by the caller
+  // (`buttons` holds three texts, the first the default); answers the
+  // index of the button, 2 when the box is closed. Users without such a box
+  // answer it as a Yes/No/Cancel question.
+  virtual int ask_three_way(const std::string& caption, const std::string& text,
+                            const std::vector<std::string>& buttons) {
+    (void)buttons;
+    switch (ask_yes_no_cancel(caption, text)) {
+      case Answer::Yes: return 0;
+      case Answer::No: return 1;
+      case Answer::Cancel: break;
+    }
+    return 2;
+  }
+
+  // One line of input with a choice of one of `choices` beside it;
+  // `choice` holds the choice offered first and receives the one taken.
+  // Users without such a box are asked for the line alone.
+  virtual std::optional<std::string> input_line_with_choice(const std::string& caption, const std::string& prompt,
+                                                            const std::string& initial, int max_length,
+                                                            const std::vector<std::string>& choices, int& choice) {
+    (void)choices;
+    (void)choice;
+    return input_line(caption, prompt, initial, max_length);
+  }
 
   void inform(const std::string& caption, const std::string& text) {
     message(caption, text, MessageIcon::Information);
