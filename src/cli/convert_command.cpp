@@ -162,6 +162,7 @@ int run_convert(const Options& o, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     fs::create_directories(fs::path(job.target).parent_path(), ec);
     loaded[i].doc->set_path(job.target);
+    if (o.eol) loaded[i].doc->line_ending = *o.eol;
     user.set_context(job.target);
     bool saved = loaded[i].doc->Commit(true);
     user.set_context({});

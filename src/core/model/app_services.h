@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/io/line_ending.h"
 #include "core/model/area_format.h"
 #include "core/model/room.h"
 
@@ -25,6 +26,8 @@ class AppServices {
   virtual Clipboard& clipboard() = 0;
   // How many steps each document's undo history keeps.
   virtual int undo_limit() const { return 200; }
+  // How the lines of a new area's file end.
+  virtual LineEnding new_area_line_ending() const { return LineEnding::LF; }
 
   // The stock server whose files are being read ("merc21"), when the user
   // named one: its skill table then gives the spell of each slot number.
