@@ -73,8 +73,9 @@ TEST(LineEndingTest, ASaveKeepsTheEndingOfTheFileRead) {
   apply_line_ending(lf, LineEnding::LF);
   ASSERT_NE(lf, crlf);
 
-  for (const std::string* bytes : {&lf, &crlf}) {
-    const std::string path = dir.write("area.are", *bytes);
+  const std::string* variants[] = {&lf, &crlf};
+  for (const std::string* bytes : variants) {
+    const std::string path = dir.write("sample.are", *bytes);  // the header names the file
     auto doc = app.new_document();
     ASSERT_TRUE(doc->Open(path));
     EXPECT_EQ(doc->line_ending, bytes == &lf ? LineEnding::LF : LineEnding::CRLF);
