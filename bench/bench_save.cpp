@@ -15,6 +15,8 @@
 #include "max_area.h"
 #include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"
+#include "core/recovery/recovery_keeper.h"
+#include "core/recovery/recovery_store.h"
 #include "core/settings/app_settings.h"
 #include "core/ui/silent_user.h"
 
@@ -105,6 +107,28 @@ void BM_CommitMaxArea(benchmark::State& state, AreaFormat format) {
 }
 BENCHMARK_CAPTURE(BM_CommitMaxArea, ROM24, AreaFormat::ROM24)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_CommitMaxArea, Merc2, AreaFormat::Merc2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the recovery timer does between two events: the changed maximal
+// area written (with LF line ends) to its recovery file.
+void BM_RecoveryWriteMaxArea(benchmark::State& state) {
+  SaveBench bench(AreaFormat::ROM24);
+  if (!open_max_area(bench, AreaFormat::ROM24)) {
+    state.SkipWithError("the maximal area does not open");
+    return;
+  }
+  TAreaDocument& doc = *bench.docs.front();
+  doc.line_ending = LineEnding::LF;
+  RecoveryStore store(bench.folder + "/recovery");
+  RecoveryKeeper keeper(store);
+  keeper.watch(doc);
+  for (auto _ : state) {
+    doc.set_dirty();
+    doc.notify(kRecordChanged, kRooms, 0);
+    if (keeper.write_changed() != 1) state.SkipWithError("not written");
+  }
+  state.counters["rooms"] = double(doc.rooms.size());
+}
+BENCHMARK(BM_RecoveryWriteMaxArea)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const fs::path kRom24Stock = fs::path(BRG_CORPUS_DIR) / "rom24" / "genealogy-rom24b6";
 

@@ -97,6 +97,10 @@ Options parse_options(const std::vector<std::string>& args) {
       o.server = in.value_of(arg);
     } else if (arg == "--from-server" && o.command != Command::Info) {
       o.from_server = in.value_of(arg);
+    } else if (arg == "--eol" && is_convert) {
+      const std::string& value = in.value_of(arg);
+      o.eol = line_ending_from_name(value);
+      if (!o.eol) throw UsageError("--eol takes lf or crlf");
     } else if (arg == "--adapt" && is_convert) {
       o.adapt = true;
     } else if (arg == "--assume-yes" || arg == "-y") {
@@ -127,7 +131,7 @@ std::string usage_text() {
   out << "Usage:\n"
          "  bramblegate-cli convert --from DIALECT --to DIALECT FILE... (-o OUT | --out-dir DIR | --in-place)\n"
          "                          [--force] [--no-mobprogs] [--assume-yes] [--server SERVER [--strict]]\n"
-         "                          [--adapt] [--from-server SERVER] [--format json]\n"
+         "                          [--adapt] [--from-server SERVER] [--format json] [--eol lf|crlf]\n"
          "  bramblegate-cli convert ... --out-dir DIR AREA.LST   (a whole world, with its area list)\n"
          "  bramblegate-cli check [--dialect DIALECT] [--strict] [--format json] [--server SERVER]\n"
          "                        [--from-server SERVER] FILE... | AREA.LST\n"
@@ -139,7 +143,9 @@ std::string usage_text() {
          "         --force. A file that is overwritten is kept as NAME.bak (one\n"
          "         generation: an older NAME.bak is replaced). MOBprograms are written\n"
          "         inline unless --no-mobprogs. Ogham 1.6/NT writes C source (NAME.c\n"
-         "         with --out-dir) and cannot be written --in-place.\n"
+         "         with --out-dir) and cannot be written --in-place. Each output keeps\n"
+         "         the line ends of its input (LF or CR LF, as most of its first lines\n"
+         "         end) unless --eol names one.\n"
          "check    opens every file (or every file an area.lst names) and checks them\n"
          "         together: duplicate vnums, exits to rooms that exist nowhere, one-way\n"
          "         exits, door resets on exits without a door, resets, shops and specials\n"
@@ -157,7 +163,8 @@ std::string usage_text() {
          "         outside --out-dir are refused.\n"
          "--from-server names the server whose files are read (merc21 reads spell\n"
          "         slots 501/502 as general purpose and high explosive).\n"
-         "info     counts of each record kind, vnum ranges and the header.\n"
+         "info     counts of each record kind, vnum ranges, the header and the line\n"
+         "         ending.\n"
          "\n"
          "Questions asked while a file is read are never waited for: the data stay as\n"
          "read (No to every repair, Yes to go on past an unknown reset), or Yes to all\n"

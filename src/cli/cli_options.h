@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/io/line_ending.h"
 #include "core/model/area_format.h"
 
 namespace brg::cli {
@@ -33,6 +34,7 @@ struct Options {
   std::string server;       // --server: the stock server converted or checked for
   std::string from_server;  // --from-server: the stock server whose files are read
   bool adapt = false;       // convert --adapt
+  std::optional<LineEnding> eol;  // convert --eol; otherwise each input's own
   std::vector<std::string> files;
 };
 

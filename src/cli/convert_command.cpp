@@ -164,6 +164,7 @@ int run_convert(const Options& o, std::ostream& out, std::ostream& err) {
     loaded[i].doc->set_path(job.target);
     // A conversion writes the form asked for, also classic ROM 2.4 from OLC.
     loaded[i].doc->take_form(*o.to);
+    if (o.eol) loaded[i].doc->line_ending = *o.eol;
     user.set_context(job.target);
     bool saved = loaded[i].doc->Commit(true);
     user.set_context({});

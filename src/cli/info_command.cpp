@@ -54,6 +54,7 @@ void print_text(std::ostream& out, const LoadedArea& area) {
   if (!doc.short_name.empty()) out << "  short name: " << doc.short_name << '\n';
   if (doc.recall != -1) out << "  recall: " << doc.recall << '\n';
   if (doc.areadata_end) out << "  area data: yes\n";
+  out << "  line ending: " << line_ending_name(doc.line_ending) << '\n';
   print_range(out, "rooms", s.rooms);
   print_range(out, "objects", s.objects);
   print_range(out, "mobiles", s.mobiles);
@@ -76,6 +77,7 @@ void area_json(JsonWriter& json, const LoadedArea& area) {
   }
   const TAreaDocument& doc = *area.doc;
   AreaSummary s = summarize(doc);
+  json.key("line_ending").value(line_ending_name(doc.line_ending));
   json.key("header").begin_object().key("name").value(doc.name).key("short_name").value(doc.short_name);
   json.key("recall");
   if (doc.recall == -1)

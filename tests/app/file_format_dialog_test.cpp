@@ -2,6 +2,7 @@
 // File menu texts and the font size buttons.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
 
@@ -59,6 +60,28 @@ class FileFormatDialogTest : public QObject {
     QCOMPARE(gui.app->settings().file_format(), AreaFormat::Merc2);
     IniFile written(gui.config.file(kPrivateFileName));
     QCOMPARE(QString::fromStdString(written.read_string("Merc2-TestWords", "1", "")), QStringLiteral("bramble:7"));
+  }
+
+  // The line ends of new areas: shown as the profile has them, stored on
+  // OK and written to the profile at exit.
+  void line_ends_of_new_areas() {
+    GuiApp gui("LineEnding=CRLF\n");
+    {
+      TFileFormatDialog dialog(*gui.app);
+      QComboBox* box = dialog.line_ending_box();
+      QCOMPARE(box->currentText(), QStringLiteral("CR LF (Windows)"));
+      box->setCurrentIndex(box->findData(int(LineEnding::LF)));
+      dialog.reject();
+      QCOMPARE(gui.app->settings().new_area_line_ending(), LineEnding::CRLF);
+    }
+    TFileFormatDialog dialog(*gui.app);
+    QComboBox* box = dialog.line_ending_box();
+    box->setCurrentIndex(box->findData(int(LineEnding::LF)));
+    dialog.accept();
+    QCOMPARE(gui.app->settings().new_area_line_ending(), LineEnding::LF);
+    QVERIFY(gui.app->exit());
+    IniFile profile(gui.config.file(kProfileFileName));
+    QCOMPARE(QString::fromStdString(profile.read_string(kProfileSection, "LineEnding", "")), QStringLiteral("LF"));
   }
 
   void cancel_changes_nothing() {

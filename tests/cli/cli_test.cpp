@@ -102,7 +102,42 @@ TEST_F(CliTest, ConvertNeverOverwritesWithoutBeingTold) {
 
   EXPECT_EQ(cli("convert --from merc2 --to rom24 --in-place '" + input + "'").status, 0);
   EXPECT_EQ(read_file(dir.file("a.bak")), kWorldB);
-  EXPECT_NE(read_file(input).find("#AREA\r\n"), std::string::npos);  // ROM 2.4 header
+  EXPECT_NE(read_file(input).find("#AREA\n"), std::string::npos);  // ROM 2.4 header, LF as the input
+}
+
+// Each output keeps its input's line ends unless --eol names them; info
+// reports them.
+TEST_F(CliTest, ConvertKeepsOrSetsTheLineEnding) {
+  std::string crlf_world = kWorldB;
+  for (size_t at = 0; (at = crlf_world.find('\n', at)) != std::string::npos; at += 2) crlf_world.insert(at, "\r");
+  struct Case {
+    const char* input;
+    const char* eol;  // "" for none
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kWorldB, "", "LF"},
+      {crlf_world.c_str(), "", "CRLF"},
+      {kWorldB, " --eol crlf", "CRLF"},
+      {crlf_world.c_str(), " --eol LF", "LF"},
+  };
+  for (const Case& c : cases) {
+    const std::string input = dir.write("in.are", c.input);
+    const std::string output = dir.file("out.are");
+    CliRun run = cli("convert --from merc2 --to envy1 --force" + std::string(c.eol) + " '" + input + "' -o '" +
+                     output + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string bytes = read_file(output);
+    const bool crlf = std::string(c.expected) == "CRLF";
+    EXPECT_EQ(bytes.find("\r\n") != std::string::npos, crlf) << c.eol;
+    if (!crlf) EXPECT_EQ(bytes.find('\r'), std::string::npos) << c.eol;
+    CliRun info = cli("info --dialect envy1 --format json '" + output + "'");
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(test::parse_json(info.out)["files"][0]["line_ending"].str(), c.expected) << c.eol;
+  }
+  EXPECT_EQ(cli("convert --from merc2 --to envy1 --eol cr '" + dir.file("in.are") + "' -o '" + dir.file("x.are") + "'")
+                .status,
+            2);
 }
 
 TEST_F(CliTest, UnusableTargetsAreRefusedBeforeAnythingIsRead) {

@@ -448,6 +448,10 @@ struct RoundTrip {
     if (!opened) return "";
     const std::string name = file.filename().string();
     original->set_path(first.file(name));
+    // A save trims texts to end in the writers' CR LF; read back from an LF
+    // file they end in LF. The records are compared in the writers' own
+    // ending (the line endings have tests of their own).
+    original->line_ending = LineEnding::CRLF;
     if (!original->Commit(true)) return "first save failed";
     const std::string bytes = read_file(original->path());
 

@@ -139,6 +139,8 @@ TAreaDocument* TDocManager::adopt(std::unique_ptr<TAreaDocument> doc, int templa
   return raw;
 }
 
+TAreaDocument* TDocManager::adopt_document(std::unique_ptr<TAreaDocument> doc) { return adopt(std::move(doc), 0); }
+
 // The core's Open refuses a write-only dialect with a message but still
 // reports success: such a document is empty, and saving it over the file
 // it names would destroy the area, so it is not adopted.

@@ -65,6 +65,9 @@ class TDocManager : public QObject {
   // The open document of a file on disk (the same file, whichever path
   // names it), or null.
   TAreaDocument* document_of_file(const QString& path) const;
+  // Shows a document made elsewhere (read from a recovery file) in a
+  // "Rooms" view; the manager owns it from now on.
+  TAreaDocument* adopt_document(std::unique_ptr<TAreaDocument> doc);
   // Brings a window of an open document to the front.
   void show_document(TAreaDocument& doc);
   // Files dropped on the main window: each opened by the first template

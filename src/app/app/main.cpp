@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     app.set_file_format(*format);
   }
   app.main_window().show();
+  // Before the files named here open: one of them may be a restored one.
+  app.offer_recovery();
   for (const QString& argument : options.positionalArguments())
     app.documents().open_path(brg::app::TDocManager::local_path(argument));
   return QApplication::exec();

@@ -4,15 +4,18 @@
 #include <QEvent>
 #include <QInputDialog>
 #include <QPrinter>
+#include <QStatusBar>
 
 #include "app/app/document_manager.h"
 #include "app/app/editor_registry.h"
 #include "app/app/field_undo_key.h"
+#include "app/app/file_watch.h"
 #include "app/app/fixed_font.h"
 #include "app/app/help_window.h"
 #include "app/app/main_window.h"
 #include "app/app/qt_user_interaction.h"
 #include "app/app/record_editor_setup.h"
+#include "app/app/recovery.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/ini_file.h"
 
@@ -52,12 +55,20 @@ thornApp::thornApp(const Options& options) {
 
   main_window_ = std::make_unique<thornMainWindow>(*this);
   main_window_->set_file_menu_texts(format_display_name());
+
+  // Recovery files go beside the settings a test or the user named.
+  recovery_ = std::make_unique<TRecovery>(
+      *this, options.config_dir.isEmpty() ? recovery_dir() : path_in_folder(folder, "recovery"));
+  file_watch_ = std::make_unique<TFileWatch>(*documents_, *ui);
+  file_watch_->tell = [this](const QString& text) { main_window_->statusBar()->showMessage(text); };
 }
 
 thornApp::~thornApp() {
   // The windows go before the documents they show.
   help_.reset();
   main_window_.reset();
+  file_watch_.reset();
+  recovery_.reset();
   documents_.reset();
 }
 
@@ -107,6 +118,8 @@ bool thornApp::eventFilter(QObject* watched, QEvent* event) {
   }
   return QObject::eventFilter(watched, event);
 }
+
+void thornApp::offer_recovery() { recovery_->offer_left_over(main_window_.get()); }
 
 void thornApp::show_help_topic(int topic) { help_for_use().show_topic(topic); }
 void thornApp::show_help_contents() { help_for_use().show_contents(); }

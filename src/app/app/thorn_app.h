@@ -21,6 +21,8 @@ namespace brg::app {
 
 class EditorRegistry;
 class TDocManager;
+class TFileWatch;
+class TRecovery;
 class THelpWindow;
 class thornMainWindow;
 
@@ -47,6 +49,8 @@ class thornApp : public QObject {
   EditorRegistry& editors() { return *editors_; }
   TDocManager& documents() { return *documents_; }
   thornMainWindow& main_window() { return *main_window_; }
+  TRecovery& recovery() { return *recovery_; }
+  TFileWatch& file_watch() { return *file_watch_; }
   // Made when first used.
   QPrinter& printer();
 
@@ -59,6 +63,9 @@ class thornApp : public QObject {
   void show_using_help();
   bool help_used() const { return help_used_; }
   THelpWindow* help_window() const { return help_.get(); }
+
+  // At start: offers the changes that earlier runs left unsaved.
+  void offer_recovery();
 
   // Exit: every document is closed (each may ask to save), then the
   // settings are written and the help viewer closed. False when the user
@@ -82,6 +89,8 @@ class thornApp : public QObject {
   std::unique_ptr<EditorRegistry> editors_;
   std::unique_ptr<TDocManager> documents_;
   std::unique_ptr<thornMainWindow> main_window_;
+  std::unique_ptr<TRecovery> recovery_;
+  std::unique_ptr<TFileWatch> file_watch_;
   std::unique_ptr<THelpWindow> help_;
   std::unique_ptr<QPrinter> printer_;
   bool help_used_ = false;

@@ -34,6 +34,7 @@ TFileFormatDialog::TFileFormatDialog(thornApp& app, QWidget* parent)
       app_(&app),
       mobprogs_(new QCheckBox(QStringLiteral("MOBprograms"), this)),
       server_(new QComboBox(this)),
+      line_ending_(new QComboBox(this)),
       sample_(new QLineEdit(QString::fromLatin1(kSampleText), this)),
       // Every opening starts again from the sizes read at start-up.
       x_font_(app.settings().x_font()),
@@ -65,6 +66,11 @@ TFileFormatDialog::TFileFormatDialog(thornApp& app, QWidget* parent)
   for (const ServerProfile& profile : server_profiles())
     server_->addItem(QString::fromStdString(profile.display_name), QString::fromStdString(profile.name));
   server_->setCurrentIndex(qMax(0, server_->findData(QString::fromStdString(app.settings().reading_server()))));
+
+  line_ending_->addItem(QStringLiteral("LF (Linux, macOS)"), int(LineEnding::LF));
+  line_ending_->addItem(QStringLiteral("CR LF (Windows)"), int(LineEnding::CRLF));
+  line_ending_->setCurrentIndex(
+      qMax(0, line_ending_->findData(int(app.settings().new_area_line_ending()))));
 
   sample_->setReadOnly(true);
   sample_->setCursorPosition(0);
@@ -98,6 +104,11 @@ TFileFormatDialog::TFileFormatDialog(thornApp& app, QWidget* parent)
   server_label->setBuddy(server_);
   right->addWidget(server_label);
   right->addWidget(server_);
+  // Files that are read keep their own line ends; this is for new areas.
+  auto* line_ending_label = new QLabel(QStringLiteral("&Line ends of new areas:"), this);
+  line_ending_label->setBuddy(line_ending_);
+  right->addWidget(line_ending_label);
+  right->addWidget(line_ending_);
   right->addStretch(1);
   top->addLayout(right, 1);
   layout->addLayout(top);
@@ -168,6 +179,7 @@ void TFileFormatDialog::accept() {
   app_->set_file_format(chosen_format());
   settings.set_mobprogs_enabled(mobprogs_->isChecked());
   settings.set_reading_server(server_->currentData().toString().toStdString());
+  settings.set_new_area_line_ending(LineEnding(line_ending_->currentData().toInt()));
   if (x_font_ != settings.x_font() || y_font_ != settings.y_font()) {
     settings.store_font(x_font_, y_font_);
     settings.ui().inform(kCaptionBRGNoDot, "You must exit and restart BRG for your font-size changes to go into effect.");

@@ -27,6 +27,8 @@ class TFileFormatDialog : public QDialog {
   QCheckBox* mobprogs_box() const { return mobprogs_; }
   // The stock server whose files are read: item data is its name, "" for none.
   QComboBox* server_box() const { return server_; }
+  // How the lines of new areas end: item data is the LineEnding.
+  QComboBox* line_ending_box() const { return line_ending_; }
   QLineEdit* sample() const { return sample_; }
   int tried_width() const { return x_font_; }
   int tried_height() const { return y_font_; }
@@ -48,6 +50,7 @@ class TFileFormatDialog : public QDialog {
   QList<QPair<QRadioButton*, AreaFormat>> formats_;
   QCheckBox* mobprogs_;
   QComboBox* server_;
+  QComboBox* line_ending_;
   QLineEdit* sample_;
   int x_font_;
   int y_font_;

@@ -88,6 +88,9 @@ void TAreaListModel::document_changed(int event, const ChangeHint& hint) {
 }
 
 void TAreaListModel::document_reverted() { rebuild(false); }
+// A file read again mostly holds the same records in the same order: the
+// list keeps its selected line and its top line.
+void TAreaListModel::document_reloaded() { rebuild(true); }
 
 void TAreaListModel::rebuild(bool keep_place) {
   emit rebuilding(keep_place);

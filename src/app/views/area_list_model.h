@@ -31,6 +31,7 @@ class TAreaListModel : public QAbstractListModel, public DocumentObserver {
 
   void document_changed(int event, const ChangeHint& hint) override;
   void document_reverted() override;
+  void document_reloaded() override;
 
  signals:
   // A line was added or replaced: the view selects it.

@@ -272,5 +272,7 @@ void TControlPanel::document_changed(int, const ChangeHint& hint) {
 }
 
 void TControlPanel::document_reverted() { fill_recall(chosen_recall()); }
+// The header was read again too: the fields show the file's.
+void TControlPanel::document_reloaded() { fill(model_.fields()); }
 
 }  // namespace brg::app

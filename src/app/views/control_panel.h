@@ -70,6 +70,7 @@ class TControlPanel : public TAreaView, public DocumentObserver {
 
   void document_changed(int event, const ChangeHint& hint) override;
   void document_reverted() override;
+  void document_reloaded() override;
 
  signals:
   // The area data was stored: the document is changed, though no record is.

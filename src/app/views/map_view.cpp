@@ -222,6 +222,12 @@ void TMapView::document_reverted() {
   emit commands_changed();
 }
 
+// The room shown before stays shown when a room of its vnum was read again.
+void TMapView::document_reloaded() {
+  if (current_) current_ = document().find_room(current_->vnum);
+  document_reverted();
+}
+
 void TMapView::resizeEvent(QResizeEvent* event) {
   TAreaView::resizeEvent(event);
   list_->setGeometry(kMapListLeft, 0, qMax(0, width() - kMapListLeft), height());

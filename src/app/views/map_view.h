@@ -56,6 +56,7 @@ class TMapView : public TAreaView, public DocumentObserver {
 
   void document_changed(int event, const ChangeHint& hint) override;
   void document_reverted() override;
+  void document_reloaded() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/io/line_ending.h"
 #include "core/model/area_format.h"
 #include "core/model/room.h"
 
@@ -27,6 +28,8 @@ class AppServices {
   virtual Clipboard& clipboard() = 0;
   // How many steps each document's undo history keeps.
   virtual int undo_limit() const { return 200; }
+  // How the lines of a new area's file end.
+  virtual LineEnding new_area_line_ending() const { return LineEnding::LF; }
 
   // Every area open in the application (an OLC area's vnum range must
   // overlap none of the others'); none where areas are handled one by one.

@@ -41,6 +41,10 @@ std::string TAreaDocument::title() const {
   return std::string(file_name_of(path_));
 }
 
+bool TAreaDocument::file_changed_on_disk() const {
+  return !stamped_path.empty() && stamped_path == path_ && stamp_of(path_) != file_stamp;
+}
+
 void TAreaDocument::attach(DocumentObserver* observer) {
   if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
     observers_.push_back(observer);
@@ -60,6 +64,11 @@ void TAreaDocument::notify(int event, int collection, int position, const TMercO
 void TAreaDocument::notify_revert() {
   std::vector<DocumentObserver*> targets = observers_;
   for (DocumentObserver* observer : targets) observer->document_reverted();
+}
+
+void TAreaDocument::notify_reloaded() {
+  std::vector<DocumentObserver*> targets = observers_;
+  for (DocumentObserver* observer : targets) observer->document_reloaded();
 }
 
 void TAreaDocument::retire(std::unique_ptr<TMercObj> record) {

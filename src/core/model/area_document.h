@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/io/file_stamp.h"
+#include "core/io/line_ending.h"
 #include "core/model/app_services.h"
 #include "core/model/edit_history.h"
 #include "core/model/help.h"
@@ -62,7 +64,9 @@ class TAreaDocument {
   // Reads the file at path(), or sets up a new area when there is none.
   bool Open();
   bool Open(const std::string& file_path);
-  // Writes the area in save_format().
+  // Writes the area in save_format(). When the file at path() is no longer
+  // the one last read or written here, the user is asked before it is
+  // overwritten.
   bool Commit(bool force = false);
   // The dialect a plain save writes: the application's current one, except
   // that an area read from an OLC file stays in the OLC form while the
@@ -97,6 +101,7 @@ class TAreaDocument {
   void detach(DocumentObserver* observer);
   void notify(int event, int collection, int position, const TMercObj* removed = nullptr);
   void notify_revert();
+  void notify_reloaded();
 
   // --- Lookups by vnum (first in list order, 16-bit comparison) -----------
   TRoom* find_room(int32_t vnum) const { return rooms.find(vnum); }
@@ -145,6 +150,21 @@ class TAreaDocument {
   // The dialect of the last successful load (a save in another one is a
   // conversion); none for a new area.
   std::optional<AreaFormat> read_format;
+  // How the lines of the saved file end: as in the file read, or as the
+  // profile says for a new area. A document neither read nor set up as a
+  // new area keeps the writers' own CR LF.
+  LineEnding line_ending = LineEnding::CRLF;
+  // The file at path() as last read or written here; none before either,
+  // or when it could not be seen. A save compares it with the file now.
+  std::optional<FileStamp> file_stamp;
+  std::string stamped_path;
+  void remember_file_stamp() {
+    file_stamp = stamp_of(path_);
+    stamped_path = path_;
+  }
+  // True when the file at path() is not the one last read or written here
+  // (changed or gone); false also when nothing was read or written yet.
+  bool file_changed_on_disk() const;
 
   // Next-vnum hints and defaults for new records.
   int16_t next_mob_vnum = -1;

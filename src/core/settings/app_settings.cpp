@@ -25,6 +25,10 @@ AppSettings::AppSettings(UserInteraction& ui, Clipboard& clipboard, std::string 
   if (undo_limit_ < 1) undo_limit_ = 200;
   recent_.read(profile_, kProfileSection);
   reading_server_ = profile_.read_string(kProfileSection, "FromServer", "");
+  new_area_line_ending_ =
+      line_ending_from_name(profile_.read_string(kProfileSection, "LineEnding", "")).value_or(LineEnding::LF);
+  autosave_minutes_ = profile_.read_int(kProfileSection, "AutosaveMinutes", 2);
+  if (autosave_minutes_ < 0) autosave_minutes_ = 2;
 }
 
 AppSettings::~AppSettings() = default;
@@ -83,6 +87,8 @@ void AppSettings::save() {
   // Written once a server was chosen, so that choosing none clears it again.
   if (!reading_server_.empty() || !profile_.read_string(kProfileSection, "FromServer", "").empty())
     profile_.write_string(kProfileSection, "FromServer", reading_server_);
+  if (new_area_line_ending_ != LineEnding::LF || !profile_.read_string(kProfileSection, "LineEnding", "").empty())
+    profile_.write_string(kProfileSection, "LineEnding", line_ending_name(new_area_line_ending_));
   report_unwritten(profile_);
 }
 

@@ -51,6 +51,12 @@ class AppSettings : public AppServices {
   // when the dialect alone decides.
   std::string reading_server() const override { return reading_server_; }
   void set_reading_server(std::string server) { reading_server_ = std::move(server); }
+  // Profile key LineEnding ("LF" or "CRLF"): how a new area's lines end.
+  LineEnding new_area_line_ending() const override { return new_area_line_ending_; }
+  void set_new_area_line_ending(LineEnding ending) { new_area_line_ending_ = ending; }
+  // Profile key AutosaveMinutes: how often changed documents are written
+  // to their recovery files; 0 turns that off.
+  int autosave_minutes() const { return autosave_minutes_; }
 
   // Font sizes of the fixed font as read at start-up (0 = system choice).
   int x_font() const { return x_font_; }
@@ -65,7 +71,8 @@ class AppSettings : public AppServices {
   void note_opened(const std::string& path, AreaFormat format);
   void forget_recent(const std::string& path);
 
-  // At exit: the database's changes, Mode, MOBprogs and FromServer.
+  // At exit: the database's changes, Mode, MOBprogs, FromServer and
+  // LineEnding.
   void save();
 
   IniFile& profile() { return profile_; }
@@ -85,6 +92,8 @@ class AppSettings : public AppServices {
   int x_font_ = 0;
   int y_font_ = 0;
   int undo_limit_ = 200;
+  LineEnding new_area_line_ending_ = LineEnding::LF;
+  int autosave_minutes_ = 2;
   RecentFiles recent_;
   std::unique_ptr<TLibrary> library_;
 };

@@ -35,6 +35,9 @@ class DocumentObserver {
   virtual void document_changed(int event, const ChangeHint& hint) = 0;
   // The whole document changed (renumbering): rebuild everything.
   virtual void document_reverted() = 0;
+  // The document was read again from its file: every record is new, but a
+  // view may keep its place where the same records are still there.
+  virtual void document_reloaded() { document_reverted(); }
 };
 
 }  // namespace brg

@@ -79,6 +79,7 @@ AreaFormat form_read(const LoadContext& ctx) {
 bool set_up_new_area(TAreaDocument& doc) {
   doc.name = kNewAreaName;
   doc.recall = -1;
+  doc.line_ending = doc.app().new_area_line_ending();
   std::optional<std::string> entry = doc.app().ui().input_line(kCaptionApp, "Enter beginning VNUM", "9900", 7);
   if (!entry) return false;
   int16_t first = cut16(static_cast<int32_t>(leading_decimal(*entry).value_or(0)));
@@ -134,7 +135,11 @@ bool TAreaDocument::Open() {
   if (path().empty()) return set_up_new_area(*this);
 
   TextStream in;
+  // Taken before the bytes are read, so that a write coming in between
+  // shows at the next save.
+  remember_file_stamp();
   if (!in.load_file(path())) return false;
+  line_ending = detect_line_ending(in.data());
   return load_area(*this, in, std::filesystem::path(path()).parent_path().string());
 }
 

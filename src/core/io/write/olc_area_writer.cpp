@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/io/line_ending.h"
 #include "core/io/write/olc_range.h"
 #include "core/io/write/output.h"
 #include "core/io/write/section_writers.h"
@@ -20,16 +21,6 @@ std::vector<T*> in_vnum_order(VnumRecordList<T>& list) {
 }
 
 constexpr std::string_view kSectionEnd = "#0\r\n\r\n\r\n\r\n";
-
-// The server's saver writes LF line ends and no CR anywhere.
-void to_lf_line_ends(std::string& text) {
-  size_t out = 0;
-  for (size_t in = 0; in < text.size(); ++in) {
-    if (text[in] == '\r' && in + 1 < text.size() && text[in + 1] == '\n') continue;
-    text[out++] = text[in];
-  }
-  text.resize(out);
-}
 
 }  // namespace
 
@@ -61,7 +52,8 @@ void write_olc_area(WriteContext& ctx) {
   out += "#$\r\n";
 
   std::string written = out.substr(start);
-  to_lf_line_ends(written);
+  // The server's saver writes LF line ends and no CR anywhere.
+  apply_line_ending(written, LineEnding::LF);
   out.replace(start, std::string::npos, written);
 }
 
