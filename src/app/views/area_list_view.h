@@ -63,6 +63,8 @@ class TAreaListView : public TAreaView {
   void remember_place(bool keep_place);
   void restore_place(bool keep_place);
   void after_removal(int row);
+  // The Rooms list selects with the other room views of its document.
+  void share_room_selection();
 
   EditorRegistry* editors_;
   std::unique_ptr<TAreaListModel> model_;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+// Complete types: Qt registers the signal's argument types.
+#include "core/model/area_document.h"
+
+namespace brg::app {
+
+// The room a user last selected in a document, shared by the views that
+// show rooms (the Rooms list, the map and the area map): selecting in one
+// selects in the others of the same document.
+class RoomSelection : public QObject {
+  Q_OBJECT
+
+ public:
+  static RoomSelection& instance();
+
+  // A view selected a room (nullptr: none). Views told of it do not tell
+  // again while they follow.
+  void select(const TAreaDocument& doc, const TRoom* room, const QObject* source);
+  // Calls `follow` whenever another view selects a room of the document,
+  // for as long as the receiver lives.
+  void follow(QObject* receiver, const TAreaDocument& doc, std::function<void(const TRoom*)> follow);
+
+ signals:
+  void room_selected(const brg::TAreaDocument* doc, const brg::TRoom* room, const QObject* source);
+
+ private:
+  bool telling_ = false;
+};
+
+}  // namespace brg::app
