@@ -28,20 +28,24 @@ struct MapApp {
 
 const fs::path kMidgaard = fs::path(BRG_CORPUS_DIR) / "rom24" / "genealogy-rom24b6" / "midgaard.are";
 
-std::unique_ptr<TAreaDocument> open_midgaard(MapApp& app) {
+// Midgaard from the corpus; the benchmark is skipped without it.
+std::unique_ptr<TAreaDocument> open_midgaard(MapApp& app, benchmark::State& state) {
   auto doc = std::make_unique<TAreaDocument>(app.app);
-  if (!fs::exists(kMidgaard) || !doc->Open(kMidgaard.string())) return nullptr;
-  return doc;
+  if (fs::exists(kMidgaard) && doc->Open(kMidgaard.string())) return doc;
+  state.SkipWithError("no corpus");
+  return nullptr;
 }
 
-std::unique_ptr<TAreaDocument> open_max_area(MapApp& app) {
+std::unique_ptr<TAreaDocument> open_max_area(MapApp& app, benchmark::State& state) {
   const fs::path path = fs::temp_directory_path() / ("brg-bench-map-" + std::to_string(getpid()) + ".are");
   std::ofstream(path, std::ios::binary) << max_area_text(AreaFormat::ROM24);
   auto doc = std::make_unique<TAreaDocument>(app.app);
   const bool opened = doc->Open(path.string());
   std::error_code ignored;
   fs::remove(path, ignored);
-  return opened ? std::move(doc) : nullptr;
+  if (opened) return doc;
+  state.SkipWithError("the maximal area does not open");
+  return nullptr;
 }
 
 // What the layout holds, by the sizes of its parts: it must grow with the
@@ -56,11 +60,8 @@ double layout_bytes(const AreaLayout& layout) {
 
 void BM_LayOutMidgaard(benchmark::State& state) {
   MapApp app;
-  auto doc = open_midgaard(app);
-  if (!doc) {
-    state.SkipWithError("no corpus");
-    return;
-  }
+  auto doc = open_midgaard(app, state);
+  if (!doc) return;
   for (auto _ : state) benchmark::DoNotOptimize(lay_out_area(*doc));
   state.counters["rooms"] = double(doc->rooms.size());
 }
@@ -70,11 +71,8 @@ BENCHMARK(BM_LayOutMidgaard)->Unit(benchmark::kMillisecond);
 // the natural size (the painting itself is Qt's).
 void BM_LayOutAndFirstSceneMidgaard(benchmark::State& state) {
   MapApp app;
-  auto doc = open_midgaard(app);
-  if (!doc) {
-    state.SkipWithError("no corpus");
-    return;
-  }
+  auto doc = open_midgaard(app, state);
+  if (!doc) return;
   for (auto _ : state) {
     const AreaLayout layout = lay_out_area(*doc);
     benchmark::DoNotOptimize(map_scene(layout, 0, {-500, -350, 500, 350}));
@@ -84,11 +82,8 @@ BENCHMARK(BM_LayOutAndFirstSceneMidgaard)->Unit(benchmark::kMillisecond);
 
 void BM_LayOutMaxArea(benchmark::State& state) {
   MapApp app;
-  auto doc = open_max_area(app);
-  if (!doc) {
-    state.SkipWithError("the maximal area does not open");
-    return;
-  }
+  auto doc = open_max_area(app, state);
+  if (!doc) return;
   AreaLayout layout;
   for (auto _ : state) layout = lay_out_area(*doc);
   state.counters["rooms"] = double(doc->rooms.size());
@@ -99,11 +94,8 @@ BENCHMARK(BM_LayOutMaxArea)->Unit(benchmark::kMillisecond)->UseRealTime();
 // One screen's worth of the maximal area: what a pan or zoom redraws.
 void BM_VisibleSceneMaxArea(benchmark::State& state) {
   MapApp app;
-  auto doc = open_max_area(app);
-  if (!doc) {
-    state.SkipWithError("the maximal area does not open");
-    return;
-  }
+  auto doc = open_max_area(app, state);
+  if (!doc) return;
   const AreaLayout layout = lay_out_area(*doc);
   const LaidRoom& middle = layout.rooms[layout.rooms.size() / 2];
   const double x = middle.x * kMapCellPitch, y = middle.y * kMapCellPitch;

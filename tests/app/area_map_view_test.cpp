@@ -102,6 +102,9 @@ class AreaMapViewTest : public QObject {
     map.walk(kNorth);
     QCOMPARE(view.selected_room(), area.rooms[2]);
     QCOMPARE(rooms.selected_row(), 2);
+    // A map opened later starts on that room.
+    TAreaMapView later(*area.doc, area.gui.app->editors());
+    QCOMPARE(later.selected_room(), area.rooms[2]);
   }
 
   void changes_keep_zoom_level_and_place() {

@@ -1,10 +1,8 @@
 #include "app/views/area_map_canvas.h"
 
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +12,7 @@
 #include "app/app/system_beep.h"
 #include "app/views/area_map_painter.h"
 #include "app/views/area_map_view.h"
+#include "app/views/view_tooltip.h"
 #include "core/map/map_text.h"
 #include "core/model/room.h"
 
@@ -128,6 +127,7 @@ void AreaMapCanvas::resizeEvent(QResizeEvent* event) {
   if (!placed_ && width() > 0 && height() > 0) {
     placed_ = true;
     fit();
+    reveal_room(view_->layout().index_of(view_->selected_room()));
   }
 }
 
@@ -212,16 +212,7 @@ void AreaMapCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 bool AreaMapCanvas::event(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
-    auto* help = static_cast<QHelpEvent*>(event);
-    const QString tip = tooltip_at(help->pos());
-    if (tip.isEmpty())
-      QToolTip::hideText();
-    else
-      QToolTip::showText(help->globalPos(), tip, this);
-    return true;
-  }
-  return QWidget::event(event);
+  return show_view_tooltip(*this, event, [this](QPoint at) { return tooltip_at(at); }) || QWidget::event(event);
 }
 
 }  // namespace brg::app

@@ -14,6 +14,7 @@ namespace {
 // Below these zooms a box is too small for its texts.
 constexpr double kVnumZoom = 0.3;
 constexpr double kNameZoom = 0.85;
+constexpr double kDetailZoom = 0.2;
 constexpr double kVnumPixels = 13;
 constexpr double kNamePixels = 10;
 constexpr double kLabelPixels = 11;
@@ -47,6 +48,7 @@ void paint_link(QPainter& painter, const SceneLink& link, const AreaMapStyle& st
   } else {
     painter.drawLine(at(link.a), at(link.b));
   }
+  if (!style.details) return;
   if (link.arrow) {
     painter.drawLine(at(link.arrow_left), at(link.b));
     painter.drawLine(at(link.arrow_right), at(link.b));
@@ -74,6 +76,10 @@ void paint_marker(QPainter& painter, const MapRect& box, bool up, bool error, co
 void paint_room(QPainter& painter, const LaidRoom& room, const SceneRoom& shown, bool selected,
                 const AreaMapStyle& style) {
   const QRectF box = rect_of(shown.box);
+  if (!style.details) {
+    painter.fillRect(box, selected ? style.highlight : rgb(sector_fill(room.room->sector)));
+    return;
+  }
   painter.setPen(pen(rgb(kMapInk), 1.2, style));
   painter.setBrush(rgb(sector_fill(room.room->sector)));
   painter.drawRoundedRect(box, 4, 4);
@@ -109,6 +115,7 @@ AreaMapStyle screen_map_style(const QPalette& palette, double zoom) {
   style.highlight = palette.color(QPalette::Highlight);
   style.vnums = zoom >= kVnumZoom;
   style.names = zoom >= kNameZoom;
+  style.details = zoom >= kDetailZoom;
   style.cosmetic = true;
   return style;
 }
@@ -126,7 +133,7 @@ AreaMapStyle paper_map_style() {
 void paint_map_scene(QPainter& painter, const AreaLayout& layout, const MapScene& scene, const AreaMapStyle& style,
                      int selected) {
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::Antialiasing, style.details);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   for (const SceneLink& link : scene.links) paint_link(painter, link, style);
   for (const SceneRoom& shown : scene.rooms)

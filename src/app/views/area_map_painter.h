@@ -22,6 +22,9 @@ struct AreaMapStyle {
   QColor highlight;
   bool vnums = true;
   bool names = true;
+  // Far out, a box is a few pixels: plain fills, no marks, no smoothing,
+  // so that a whole large area still pans and zooms at once.
+  bool details = true;
   // Screen pens keep their width in pixels at any zoom; paper pens are in
   // map units, so they scale with the picture.
   bool cosmetic = true;

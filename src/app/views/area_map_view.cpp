@@ -106,6 +106,13 @@ TAreaMapView::TAreaMapView(TAreaDocument& doc, EditorRegistry& editors, QWidget*
     if (layout().index_of(room) >= 0) select_room(room, false);
   });
   refill_levels();
+  // A new map opens on the room the other views show.
+  const TRoom* shown = RoomSelection::instance().last_selected(doc);
+  if (const int index = layout().index_of(shown); index >= 0) {
+    selected_ = shown;
+    selected_position_ = room_position(doc, shown);
+    set_level(layout().rooms[index].level);
+  }
 }
 
 TAreaMapView::~TAreaMapView() { document().detach(this); }

@@ -15,6 +15,7 @@
 #include "app/app/system_beep.h"
 #include "app/views/area_list_model.h"
 #include "app/views/room_selection.h"
+#include "app/views/view_tooltip.h"
 #include "core/docops/record_ops.h"
 #include "core/docops/vnum_index.h"
 #include "core/model/area_document.h"
@@ -254,16 +255,10 @@ void TMapView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TMapView::event(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
-    auto* help = static_cast<QHelpEvent*>(event);
-    const QString tip = tooltip_at(help->pos());
-    if (tip.isEmpty())
-      QToolTip::hideText();
-    else
-      QToolTip::showText(help->globalPos(), tip, this, map_cell_rect(map_cell_at(help->pos())));
-    return true;
-  }
-  return TAreaView::event(event);
+  const bool tip = show_view_tooltip(
+      *this, event, [this](QPoint at) { return tooltip_at(at); },
+      [](QPoint at) { return map_cell_rect(map_cell_at(at)); });
+  return tip || TAreaView::event(event);
 }
 
 void TMapView::paintEvent(QPaintEvent*) {

@@ -9,9 +9,15 @@ RoomSelection& RoomSelection::instance() {
 
 void RoomSelection::select(const TAreaDocument& doc, const TRoom* room, const QObject* source) {
   if (telling_) return;
+  last_[&doc] = room;
   telling_ = true;
   emit room_selected(&doc, room, source);
   telling_ = false;
+}
+
+const TRoom* RoomSelection::last_selected(const TAreaDocument& doc) const {
+  auto it = last_.find(&doc);
+  return it == last_.end() ? nullptr : it->second;
 }
 
 void RoomSelection::follow(QObject* receiver, const TAreaDocument& doc, std::function<void(const TRoom*)> follow) {

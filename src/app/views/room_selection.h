@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <unordered_map>
 
 // Complete types: Qt registers the signal's argument types.
 #include "core/model/area_document.h"
@@ -23,12 +24,17 @@ class RoomSelection : public QObject {
   // Calls `follow` whenever another view selects a room of the document,
   // for as long as the receiver lives.
   void follow(QObject* receiver, const TAreaDocument& doc, std::function<void(const TRoom*)> follow);
+  // The room last selected in a document, for a view that opens on it. It
+  // may have been removed since: compare it with the document's rooms
+  // before use, never follow it.
+  const TRoom* last_selected(const TAreaDocument& doc) const;
 
  signals:
   void room_selected(const brg::TAreaDocument* doc, const brg::TRoom* room, const QObject* source);
 
  private:
   bool telling_ = false;
+  std::unordered_map<const TAreaDocument*, const TRoom*> last_;
 };
 
 }  // namespace brg::app
