@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     brg::TAreaDocument* mapped = doc;
     const QString midgaard = QStringLiteral(BRG_CORPUS_DIR "/rom24/genealogy-rom24b6/midgaard.are");
     if (QFile::exists(midgaard)) {
-      const QString copy = QString::fromStdString(gui.config.write("midgaard.are", read_file(midgaard.toStdString())));
+      const QString copy = QString::fromStdString(gui.config.write("midgaard.are", brg::read_file(midgaard.toStdString())));
       if (brg::TAreaDocument* opened = docs.open_path(copy)) mapped = opened;
     }
     auto* map = qobject_cast<TAreaMapView*>(docs.add_view(*mapped, docs.template_index("Area Map")));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -212,6 +213,22 @@ TEST_F(AreaLayoutTest, TheSceneDrawsEachExitOnceWithItsMarks) {
   EXPECT_EQ(room_at_point(layout, 0, {kMapCellPitch / 2, 0}), -1);  // between the boxes
   // Only what meets the visible part is drawn.
   EXPECT_EQ(map_scene(layout, 0, {1000, 1000, 1200, 1200}).rooms.size(), 0u);
+}
+
+TEST_F(AreaLayoutTest, ABendFarAcrossTheMapIsALabelledStub) {
+  // Four rooms east, one north, and a way west straight back to the first.
+  build({{1, {{E, 2}}}, {2, {{W, 1}, {E, 3}}}, {3, {{W, 2}, {E, 4}}}, {4, {{W, 3}, {E, 5}}},
+         {5, {{W, 4}, {N, 6}}}, {6, {{S, 5}, {W, 1}}}});
+  const AreaLayout layout = lay_out_area(*doc);
+  const MapScene scene = map_scene(layout, 0);
+  const auto back = std::find_if(scene.links.begin(), scene.links.end(), [&](const SceneLink& link) {
+    return layout.rooms[layout.exits[link.exit].from].vnum == 6 && layout.exits[link.exit].direction == W;
+  });
+  ASSERT_NE(back, scene.links.end());
+  EXPECT_EQ(layout.exits[back->exit].kind, ExitKind::Bent);
+  EXPECT_FALSE(back->curved);
+  EXPECT_TRUE(back->arrow);
+  EXPECT_EQ(back->label, "1");
 }
 
 TEST_F(AreaLayoutTest, SvgEscapesAreaTextsAndNamesTheLevels) {

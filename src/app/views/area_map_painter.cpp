@@ -57,12 +57,12 @@ void paint_link(QPainter& painter, const SceneLink& link, const AreaMapStyle& st
     painter.setPen(pen(colour, link.door == 2 ? 6 : 3.5, style));
     painter.drawLine(at(link.door_from), at(link.door_to));
   }
-  if (!link.label.empty() && style.vnums) {
-    painter.setPen(colour);
-    painter.setFont(map_font(kLabelPixels));
-    const QPointF centre = at(link.label_at);
-    painter.drawText(QRectF(centre - QPointF(60, 8), QSizeF(120, 16)), Qt::AlignCenter, to_qt(link.label));
-  }
+}
+
+void paint_label(QPainter& painter, const SceneLink& link, const AreaMapStyle& style) {
+  painter.setPen(link.error ? style.error : style.line);
+  const QPointF centre = at(link.label_at);
+  painter.drawText(QRectF(centre - QPointF(60, 8), QSizeF(120, 16)), Qt::AlignCenter, to_qt(link.label));
 }
 
 void paint_marker(QPainter& painter, const MapRect& box, bool up, bool error, const AreaMapStyle& style) {
@@ -138,6 +138,12 @@ void paint_map_scene(QPainter& painter, const AreaLayout& layout, const MapScene
   for (const SceneLink& link : scene.links) paint_link(painter, link, style);
   for (const SceneRoom& shown : scene.rooms)
     paint_room(painter, layout.rooms[shown.room], shown, shown.room == selected, style);
+  // Labels last, so that no box hides one.
+  if (style.vnums && style.details) {
+    painter.setFont(map_font(kLabelPixels));
+    for (const SceneLink& link : scene.links)
+      if (!link.label.empty()) paint_label(painter, link, style);
+  }
   painter.restore();
 }
 

@@ -67,15 +67,30 @@ class Placer {
   Placer(const Links& links, std::vector<Cell>& cells, std::vector<char>& placed)
       : links_(links), cells_(cells), placed_(placed) {}
 
-  // Breadth-first from one room, which sits at the origin: outgoing exits
-  // first, then exits that lead into the room (so a room reached only by a
-  // one-way exit still sits beside its neighbour).
+  // Breadth-first from one room, which sits at the origin, through the
+  // exits out of each room. Only when those are spent does the walk go
+  // back through exits that lead into the rooms placed (in the order they
+  // were placed), so a room reached only by a one-way exit still sits
+  // beside its neighbour, yet never takes a cell its own walk would give
+  // another room.
   Walk walk_from(int start) {
     Walk walk;
     Grid grid;
     std::deque<int> queue;
     place(start, {}, grid, walk, queue);
-    while (!queue.empty()) {
+    size_t inward = 0;  // next placed room whose incoming exits are followed
+    while (!queue.empty() || inward < walk.rooms.size()) {
+      if (queue.empty()) {
+        const int i = walk.rooms[inward++];
+        const Cell here = cells_[i];
+        for (int k = links_.in_begin[i]; k < links_.in_begin[i + 1]; ++k) {
+          const auto [j, d] = links_.in[k];
+          if (placed_[j]) continue;
+          const GridStep s{-kSteps[d].dx, -kSteps[d].dy, -kSteps[d].dz};
+          place(j, grid.free_cell({here.x + s.dx, here.y + s.dy, here.z + s.dz}, s), grid, walk, queue);
+        }
+        continue;
+      }
       const int i = queue.front();
       queue.pop_front();
       const Cell here = cells_[i];
@@ -83,12 +98,6 @@ class Placer {
         const int j = links_.to[i][d];
         if (j < 0 || placed_[j]) continue;
         const GridStep s = kSteps[d];
-        place(j, grid.free_cell({here.x + s.dx, here.y + s.dy, here.z + s.dz}, s), grid, walk, queue);
-      }
-      for (int k = links_.in_begin[i]; k < links_.in_begin[i + 1]; ++k) {
-        const auto [j, d] = links_.in[k];
-        if (placed_[j]) continue;
-        const GridStep s{-kSteps[d].dx, -kSteps[d].dy, -kSteps[d].dz};
         place(j, grid.free_cell({here.x + s.dx, here.y + s.dy, here.z + s.dz}, s), grid, walk, queue);
       }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 #include "core/model/room.h"
@@ -15,7 +16,11 @@ constexpr double kArrowLength = 11;
 constexpr double kArrowHalfWidth = 6;
 constexpr double kDoorHalfWidth = 9;
 constexpr double kLoopReach = 30;
-constexpr double kLabelGap = 14;
+constexpr double kLabelRise = 10;
+constexpr double kLabelShift = 22;
+// A bent exit to a room further than this many cells off is a labelled stub
+// at each end: long curves across the map hide more than they show.
+constexpr int kLongestBend = 2;
 
 MapPoint operator+(MapPoint a, MapPoint b) { return {a.x + b.x, a.y + b.y}; }
 MapPoint operator-(MapPoint a, MapPoint b) { return {a.x - b.x, a.y - b.y}; }
@@ -38,6 +43,13 @@ MapPoint side_of(const LaidRoom& room, int direction) {
 }
 
 bool is_vertical(int direction) { return direction == kUp || direction == kDown; }
+
+bool drawn_as_stubs(const AreaLayout& layout, const LaidExit& exit) {
+  if (exit.kind != ExitKind::Bent) return false;
+  const LaidRoom& from = layout.rooms[exit.from];
+  const LaidRoom& to = layout.rooms[exit.to];
+  return to.level != from.level || std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) > kLongestBend;
+}
 
 int door_of(const AreaLayout& layout, const LaidExit& exit) {
   int state = exit.door_state == 1 || exit.door_state == 2 ? exit.door_state : 0;
@@ -72,7 +84,10 @@ SceneLink stub(const LaidRoom& from, const LaidExit& exit, std::string label) {
   link.a = side_of(from, exit.direction);
   link.b = link.a + u * kMapStubLength;
   link.label = std::move(label);
-  link.label_at = link.b + u * kLabelGap;
+  // Beside the stub, in the middle of the gap between two boxes: above a
+  // stub east or west, right of one north or south.
+  const MapPoint beside = u.x != 0 ? MapPoint{0, -kLabelRise} : MapPoint{kLabelShift, 0};
+  link.label_at = link.a + u * (kMapCellPitch - kMapBoxSize) * 0.5 + beside;
   return link;
 }
 
@@ -103,6 +118,11 @@ SceneLink link_of(const AreaLayout& layout, int index) {
       const LaidRoom& to = layout.rooms[exit.to];
       if (to.level != from.level) {
         link = stub(from, exit, std::to_string(to.vnum) + " (" + level_name(to.level) + ")");
+        break;
+      }
+      if (drawn_as_stubs(layout, exit)) {
+        link = stub(from, exit, std::to_string(to.vnum));
+        link.arrow = exit.one_way;
         break;
       }
       link.a = side_of(from, d);
@@ -147,7 +167,7 @@ MapScene scene_of(const AreaLayout& layout, int level, Wanted wanted) {
     for (const LaidExit* e = layout.exits_begin(int(i)); e != layout.exits_end(int(i)); ++e) {
       if (is_vertical(e->direction)) continue;
       const int index = int(e - layout.exits.data());
-      if (!e->drawn_by_pair(index)) {
+      if (!e->drawn_by_pair(index) || drawn_as_stubs(layout, *e)) {
         scene.links.push_back(link_of(layout, index));
         continue;
       }

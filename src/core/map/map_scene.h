@@ -13,7 +13,7 @@ namespace brg {
 // the SVG writer writes it, so every front end draws the same picture.
 inline constexpr double kMapCellPitch = 120;  // from one room's box to the next
 inline constexpr double kMapBoxSize = 80;
-inline constexpr double kMapStubLength = 24;  // an exit out of the area or to another level
+inline constexpr double kMapStubLength = 16;  // an exit out of the area or to another level
 inline constexpr double kMapMargin = 40;      // around the drawing
 
 struct MapPoint {

@@ -68,6 +68,8 @@ class SvgLevelWriter {
     out_ += "<g transform=\"translate(" + number(x - extent.left) + "," + number(y - extent.top) + ")\">\n";
     for (const SceneLink& link : scene.links) write_link(link);
     for (const SceneRoom& room : scene.rooms) write_room(room);
+    for (const SceneLink& link : scene.links)
+      if (!link.label.empty()) write_label(link);
     out_ += "</g>\n";
   }
 
@@ -83,9 +85,11 @@ class SvgLevelWriter {
     if (link.door)
       out_ += "<path class=\"" + std::string(link.door == 2 ? "door locked" : "door") + "\" d=\"M" +
               point(link.door_from) + " L" + point(link.door_to) + "\"/>\n";
-    if (!link.label.empty())
-      out_ += "<text class=\"label" + std::string(link.error ? " error" : "") + "\" x=\"" + number(link.label_at.x) +
-              "\" y=\"" + number(link.label_at.y + 3) + "\">" + escaped(link.label) + "</text>\n";
+  }
+
+  void write_label(const SceneLink& link) {
+    out_ += "<text class=\"label" + std::string(link.error ? " error" : "") + "\" x=\"" + number(link.label_at.x) +
+            "\" y=\"" + number(link.label_at.y + 3) + "\">" + escaped(link.label) + "</text>\n";
   }
 
   void write_room(const SceneRoom& shown) {
