@@ -88,6 +88,7 @@ class AreaMapViewTest : public QObject {
     TAreaMapView view(*area.doc, area.gui.app->editors());
     TAreaListView rooms(*area.doc, list_view_kinds()[0], area.gui.app->editors());
     TMapView map(*area.doc, area.gui.app->editors());
+    TAreaListView more_rooms(*area.doc, list_view_kinds()[0], area.gui.app->editors());
     BuiltArea other;  // a second document with the same vnums is not touched
     other.room(101, "Elsewhere");
     TAreaListView other_rooms(*other.doc, list_view_kinds()[0], other.gui.app->editors());
@@ -97,6 +98,7 @@ class AreaMapViewTest : public QObject {
     QCOMPARE(map.current_room(), area.rooms[2]);
     QCOMPARE(other_rooms.selected_row(), 0);
     rooms.select_row(1);
+    QCOMPARE(more_rooms.selected_row(), 2);  // two lists keep their own places
     QCOMPARE(view.selected_room(), area.rooms[1]);
     QCOMPARE(map.current_room(), area.rooms[1]);
     map.walk(kNorth);

@@ -78,12 +78,16 @@ TAreaListView::TAreaListView(TAreaDocument& doc, const ListViewKind& kind, Edito
 
 void TAreaListView::share_room_selection() {
   connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
-    if (index.isValid()) RoomSelection::instance().select(document(), room_at(document(), index.row()), this);
+    if (index.isValid())
+      RoomSelection::instance().select(document(), room_at(document(), index.row()), this, RoomSelector::List);
   });
-  RoomSelection::instance().follow(this, document(), [this](const TRoom* room) {
-    const long row = room_position(document(), room);
-    if (row >= 0) select_row(int(row));
-  });
+  RoomSelection::instance().follow(
+      this, document(),
+      [this](const TRoom* room) {
+        const long row = room_position(document(), room);
+        if (row >= 0) select_row(int(row));
+      },
+      RoomSelector::Map);
 }
 
 // The model is destroyed here, before the document can go, since it is

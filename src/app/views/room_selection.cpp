@@ -7,11 +7,12 @@ RoomSelection& RoomSelection::instance() {
   return selection;
 }
 
-void RoomSelection::select(const TAreaDocument& doc, const TRoom* room, const QObject* source) {
+void RoomSelection::select(const TAreaDocument& doc, const TRoom* room, const QObject* source,
+                           RoomSelector selector) {
   if (telling_) return;
   last_[&doc] = room;
   telling_ = true;
-  emit room_selected(&doc, room, source);
+  emit room_selected(&doc, room, source, selector);
   telling_ = false;
 }
 
@@ -20,11 +21,12 @@ const TRoom* RoomSelection::last_selected(const TAreaDocument& doc) const {
   return it == last_.end() ? nullptr : it->second;
 }
 
-void RoomSelection::follow(QObject* receiver, const TAreaDocument& doc, std::function<void(const TRoom*)> follow) {
+void RoomSelection::follow(QObject* receiver, const TAreaDocument& doc, std::function<void(const TRoom*)> follow,
+                           std::optional<RoomSelector> followed) {
   connect(this, &RoomSelection::room_selected, receiver,
-          [receiver, doc = &doc, follow = std::move(follow)](const TAreaDocument* of, const TRoom* room,
-                                                             const QObject* source) {
-            if (of == doc && source != receiver) follow(room);
+          [receiver, doc = &doc, follow = std::move(follow), followed](
+              const TAreaDocument* of, const TRoom* room, const QObject* source, RoomSelector selector) {
+            if (of == doc && source != receiver && (!followed || *followed == selector)) follow(room);
           });
 }
 
