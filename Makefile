@@ -47,6 +47,7 @@ screenshot: configure
 
 bench: build
 	$(BUILD)/bench/bramblegate-bench
+	if [ -x $(BUILD)/bench/bramblegate-bench-gui ]; then $(BUILD)/bench/bramblegate-bench-gui; fi
 
 # Runs the area-file fuzzer for FUZZ_SECONDS (clang, libFuzzer, ASan, UBSan)
 # in one process. New inputs go to build-fuzz/corpus, findings to
