@@ -37,15 +37,17 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# The README's picture of the editor, made by the GUI screenshot program.
+# The README's pictures of the editor, made by the GUI screenshot program.
 screenshot: configure
 	cmake --build $(BUILD) -j $(JOBS) --target gui_screenshots
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/gui_screenshots $(BUILD)/screenshots
 	mkdir -p docs
 	cp $(BUILD)/screenshots/main-tiled.png docs/screenshot.png
+	cp $(BUILD)/screenshots/area-map.png docs/area-map.png
 
 bench: build
 	$(BUILD)/bench/bramblegate-bench
+	if [ -x $(BUILD)/bench/bramblegate-bench-gui ]; then $(BUILD)/bench/bramblegate-bench-gui; fi
 
 # Runs the area-file fuzzer for FUZZ_SECONDS (clang, libFuzzer, ASan, UBSan)
 # in one process. New inputs go to build-fuzz/corpus, findings to

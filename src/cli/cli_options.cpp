@@ -31,7 +31,20 @@ Command command_named(const std::string& word) {
   if (word == "convert") return Command::Convert;
   if (word == "check") return Command::Check;
   if (word == "info") return Command::Info;
+  if (word == "map") return Command::Map;
   throw UsageError("unknown command '" + word + "' (see --help)");
+}
+
+int parse_whole_number(const std::string& option, const std::string& value) {
+  size_t used = 0;
+  int number = 0;
+  try {
+    number = std::stoi(value, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != value.size()) throw UsageError(option + " takes a whole number, not '" + value + "'");
+  return number;
 }
 
 void check_server_name(const std::string& option, const std::string& name) {
@@ -53,6 +66,11 @@ void check_complete(const Options& o) {
                        " files; give --to " + dialect(find_server_profile(o.server)->dialect).short_name);
     if (o.adapt && o.server.empty() && !default_server_profile(*o.to))
       throw UsageError(std::string("--adapt: ") + dialect(*o.to).display_name + " has no stock server to adapt for");
+  }
+  if (o.command == Command::Map) {
+    if (o.files.size() != 1) throw UsageError("map takes a single area file");
+    if (o.out_file.empty()) throw UsageError("map needs -o FILE.svg (- for standard output)");
+    if (o.level && o.all_levels) throw UsageError("map takes --level or --all-levels, not both");
   }
 }
 
@@ -77,13 +95,14 @@ Options parse_options(const std::vector<std::string>& args) {
       continue;
     }
     bool is_convert = o.command == Command::Convert;
+    bool is_map = o.command == Command::Map;
     if (arg == "--from" && is_convert) {
       o.from = parse_dialect(arg, in.value_of(arg));
     } else if (arg == "--to" && is_convert) {
       o.to = parse_dialect(arg, in.value_of(arg));
     } else if (arg == "--dialect" && !is_convert) {
       o.dialect = parse_dialect(arg, in.value_of(arg));
-    } else if (arg == "-o" && is_convert) {
+    } else if (arg == "-o" && (is_convert || is_map)) {
       o.out_file = in.value_of(arg);
     } else if (arg == "--out-dir" && is_convert) {
       o.out_dir = in.value_of(arg);
@@ -91,11 +110,17 @@ Options parse_options(const std::vector<std::string>& args) {
       o.in_place = true;
     } else if (arg == "--force" && is_convert) {
       o.force = true;
-    } else if (arg == "--strict" && o.command != Command::Info) {
+    } else if (arg == "--start" && is_map) {
+      o.start_vnum = parse_whole_number(arg, in.value_of(arg));
+    } else if (arg == "--level" && is_map) {
+      o.level = parse_whole_number(arg, in.value_of(arg));
+    } else if (arg == "--all-levels" && is_map) {
+      o.all_levels = true;
+    } else if (arg == "--strict" && o.command != Command::Info && !is_map) {
       o.strict = true;
-    } else if (arg == "--server" && o.command != Command::Info) {
+    } else if (arg == "--server" && o.command != Command::Info && !is_map) {
       o.server = in.value_of(arg);
-    } else if (arg == "--from-server" && o.command != Command::Info) {
+    } else if (arg == "--from-server" && o.command != Command::Info && !is_map) {
       o.from_server = in.value_of(arg);
     } else if (arg == "--eol" && is_convert) {
       const std::string& value = in.value_of(arg);
@@ -136,6 +161,8 @@ std::string usage_text() {
          "  bramblegate-cli check [--dialect DIALECT] [--strict] [--format json] [--server SERVER]\n"
          "                        [--from-server SERVER] FILE... | AREA.LST\n"
          "  bramblegate-cli info [--dialect DIALECT] [--format json] FILE...\n"
+         "  bramblegate-cli map [--dialect DIALECT] [--start VNUM] [--level N | --all-levels]\n"
+         "                      AREA -o FILE.svg\n"
          "  bramblegate-cli --help | --version\n"
          "\n"
          "convert  opens each file in one dialect and saves it in another. Inputs are\n"
@@ -165,6 +192,10 @@ std::string usage_text() {
          "         slots 501/502 as general purpose and high explosive).\n"
          "info     counts of each record kind, vnum ranges, the header and the line\n"
          "         ending.\n"
+         "map      draws the area's rooms laid out by their exits as an SVG picture:\n"
+         "         the walk starts at the lowest vnum (or --start); level 0 is the start\n"
+         "         room's, +1 one up; --level shows another, --all-levels all of them.\n"
+         "         -o - writes to standard output.\n"
          "\n"
          "Questions asked while a file is read are never waited for: the data stay as\n"
          "read (No to every repair, Yes to go on past an unknown reset), or Yes to all\n"

@@ -16,7 +16,7 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class Command { None, Help, Version, Convert, Check, Info };
+enum class Command { None, Help, Version, Convert, Check, Info, Map };
 
 struct Options {
   Command command = Command::None;
@@ -35,6 +35,9 @@ struct Options {
   std::string from_server;  // --from-server: the stock server whose files are read
   bool adapt = false;       // convert --adapt
   std::optional<LineEnding> eol;  // convert --eol; otherwise each input's own
+  std::optional<int> start_vnum;  // map --start
+  std::optional<int> level;       // map --level
+  bool all_levels = false;        // map --all-levels
   std::vector<std::string> files;
 };
 

@@ -11,6 +11,7 @@ namespace brg::cli {
 int run_convert(const Options& options, std::ostream& out, std::ostream& err);
 int run_check(const Options& options, std::ostream& out, std::ostream& err);
 int run_info(const Options& options, std::ostream& out, std::ostream& err);
+int run_map(const Options& options, std::ostream& out, std::ostream& err);
 
 // The dialect check and info read with: the given one, else the editor's
 // current one; refused when it cannot be read.

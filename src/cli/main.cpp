@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
         return run_check(options, std::cout, std::cerr);
       case Command::Info:
         return run_info(options, std::cout, std::cerr);
+      case Command::Map:
+        return run_map(options, std::cout, std::cerr);
       case Command::None:
         break;
     }

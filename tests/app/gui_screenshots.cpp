@@ -2,6 +2,7 @@
 // their look can be checked by eye. Usage: gui_screenshots OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QListView>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -24,6 +25,8 @@
 #include "app/dialogs/room_dialog.h"
 #include "app/dialogs/shop_dialog.h"
 #include "app/views/area_list_view.h"
+#include "app/views/area_map_canvas.h"
+#include "app/views/area_map_view.h"
 #include "app/views/map_view.h"
 #include "core/model/area_document.h"
 #include "gui_fixture.h"
@@ -79,6 +82,29 @@ int main(int argc, char** argv) {
       view->setPalette(dark);
       view->grab().save(out + "/map-dark.png");
     }
+  }
+
+  // The whole-area map, of the stock Midgaard when the corpus is there.
+  {
+    brg::TAreaDocument* mapped = doc;
+    const QString midgaard = QStringLiteral(BRG_CORPUS_DIR "/rom24/genealogy-rom24b6/midgaard.are");
+    if (QFile::exists(midgaard)) {
+      const QString copy = QString::fromStdString(gui.config.write("midgaard.are", brg::read_file(midgaard.toStdString())));
+      if (brg::TAreaDocument* opened = docs.open_path(copy)) mapped = opened;
+    }
+    auto* map = qobject_cast<TAreaMapView*>(docs.add_view(*mapped, docs.template_index("Area Map")));
+    map->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    map->canvas().set_zoom(0.9);
+    map->find_room(QStringLiteral("3005"));
+    QApplication::processEvents();
+    map->grab().save(out + "/area-map.png");
+    map->parentWidget()->showNormal();
+    if (mapped != doc)
+      docs.close_document(*mapped);
+    else
+      map->parentWidget()->close();
+    flush_deletes();
   }
 
   // The record dialogs on the first record of each kind.

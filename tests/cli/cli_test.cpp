@@ -230,5 +230,48 @@ TEST_F(CliTest, InfoOnTheSampleArea) {
   EXPECT_NE(text.out.find("rooms: 10 (vnums 9901 to 9910)"), std::string::npos) << text.out;
 }
 
+TEST_F(CliTest, MapWritesAnSvgThatXmllintAccepts) {
+  const std::string svg = dir.file("sample.svg");
+  CliRun r = cli("map --dialect ROM24 '" + sample() + "' -o '" + svg + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = read_file(svg);
+  EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+  EXPECT_NE(text.find(">9901</text>"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(svg + ".partial"));
+
+  CliRun all = cli("map --dialect ROM24 --all-levels '" + sample() + "' -o -");
+  ASSERT_EQ(all.status, 0) << all.err;
+  EXPECT_NE(all.out.find(">Level -1<"), std::string::npos);
+
+  if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
+  for (const std::string& file : {svg, dir.file("stdout")}) {
+    const std::string check = "xmllint --noout '" + file + "' 2>'" + dir.file("lint") + "'";
+    EXPECT_EQ(std::system(check.c_str()), 0) << read_file(dir.file("lint"));
+  }
+}
+
+TEST_F(CliTest, MapRefusesWhatItCannotDraw) {
+  struct Case {
+    std::string args;
+    int status;
+  };
+  const std::string area = "--dialect ROM24 '" + sample() + "'";
+  const Case cases[] = {
+      {"map " + area, 2},                                        // no -o
+      {"map " + area + " -o - --level 1 --all-levels", 2},       // both
+      {"map " + area + " -o - --start x", 2},                    // not a number
+      {"map " + area + " '" + sample() + "' -o -", 2},           // two areas
+      {"map " + area + " -o - --start 12345", 1},                // no such room
+      {"map " + area + " -o - --level 7", 1},                    // no such level
+      {"map --dialect ROM24 '" + dir.file("none.are") + "' -o -", 1},
+  };
+  for (const Case& c : cases) {
+    CliRun r = cli(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_FALSE(r.err.empty()) << c.args;
+    EXPECT_TRUE(r.out.empty()) << c.args;
+  }
+}
+
 }  // namespace
 }  // namespace brg

@@ -14,6 +14,7 @@
 #include "app/app/world_renumber.h"
 #include "app/dialogs/conversion_dialog.h"
 #include "app/views/area_list_view.h"
+#include "app/views/area_map_view.h"
 #include "app/views/control_panel.h"
 #include "app/views/map_view.h"
 #include "core/model/area_document.h"
@@ -72,6 +73,9 @@ TDocManager::TDocManager(AppSettings& settings, EditorRegistry& editors, QObject
   }
   templates_.append(DocTemplate{QStringLiteral("Map"), false, [this](TAreaDocument& doc) -> TAreaView* {
                                   return new TMapView(doc, *editors_);
+                                }});
+  templates_.append(DocTemplate{QStringLiteral("Area Map"), false, [this](TAreaDocument& doc) -> TAreaView* {
+                                  return new TAreaMapView(doc, *editors_);
                                 }});
   templates_.append(DocTemplate{QStringLiteral("Control Panel"), false, [this](TAreaDocument& doc) -> TAreaView* {
                                   auto* panel = new TControlPanel(doc);

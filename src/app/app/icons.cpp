@@ -323,7 +323,8 @@ QIcon command_icon(int command) {
 }
 
 QIcon view_icon(const QString& view_name) {
-  if (view_name == QLatin1String("Rooms") || view_name == QLatin1String("Map")) return make_icon(paint_room);
+  if (view_name == QLatin1String("Rooms") || view_name == QLatin1String("Map") || view_name == QLatin1String("Area Map"))
+    return make_icon(paint_room);
   if (view_name == QLatin1String("Objects")) return make_icon(paint_object);
   if (view_name == QLatin1String("Mobiles")) return make_icon(paint_mobile);
   if (view_name == QLatin1String("Resets") || view_name == QLatin1String("Mob Resets"))

@@ -12,8 +12,10 @@
 #include "app/app/system_beep.h"
 #include "app/views/area_list_model.h"
 #include "app/views/list_box.h"
+#include "app/views/room_selection.h"
 #include "core/docops/paste.h"
 #include "core/docops/record_ops.h"
+#include "core/docops/vnum_index.h"
 #include "core/model/area_document.h"
 #include "core/ui/user_interaction.h"
 
@@ -71,6 +73,21 @@ TAreaListView::TAreaListView(TAreaDocument& doc, const ListViewKind& kind, Edito
   connect(model_.get(), &QAbstractItemModel::rowsRemoved, this, &TAreaView::commands_changed);
 
   select_row(0);
+  if (kind.collection == kRooms) share_room_selection();
+}
+
+void TAreaListView::share_room_selection() {
+  connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+    if (index.isValid())
+      RoomSelection::instance().select(document(), room_at(document(), index.row()), this, RoomSelector::List);
+  });
+  RoomSelection::instance().follow(
+      this, document(),
+      [this](const TRoom* room) {
+        const long row = room_position(document(), room);
+        if (row >= 0) select_row(int(row));
+      },
+      RoomSelector::Map);
 }
 
 // The model is destroyed here, before the document can go, since it is

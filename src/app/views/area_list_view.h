@@ -63,6 +63,9 @@ class TAreaListView : public TAreaView {
   void remember_place(bool keep_place);
   void restore_place(bool keep_place);
   void after_removal(int row);
+  // The Rooms list tells the maps of its document what it selects and
+  // follows what they select.
+  void share_room_selection();
 
   EditorRegistry* editors_;
   std::unique_ptr<TAreaListModel> model_;

@@ -14,6 +14,8 @@
 #include "app/app/qt_text.h"
 #include "app/app/system_beep.h"
 #include "app/views/area_list_model.h"
+#include "app/views/room_selection.h"
+#include "app/views/view_tooltip.h"
 #include "core/docops/record_ops.h"
 #include "core/docops/vnum_index.h"
 #include "core/model/area_document.h"
@@ -74,7 +76,12 @@ TMapView::TMapView(TAreaDocument& doc, EditorRegistry& editors, QWidget* parent)
     edit_current();
   });
 
-  set_current_room(room_at(doc, 0));
+  // The first room is current without taking the other views' selection.
+  current_ = room_at(doc, 0);
+  select_current_line();
+  RoomSelection::instance().follow(this, doc, [this](const TRoom* room) {
+    if (room && room_position(document(), room) >= 0) set_current_room(room);
+  });
 }
 
 TMapView::~TMapView() {
@@ -95,6 +102,7 @@ void TMapView::set_current_room(const TRoom* room) {
   select_current_line();
   update();
   emit commands_changed();
+  RoomSelection::instance().select(document(), current_, this);
 }
 
 void TMapView::select_current_line() {
@@ -120,6 +128,7 @@ void TMapView::line_chosen(int row) {
   current_ = room;
   update();
   emit commands_changed();
+  RoomSelection::instance().select(document(), current_, this);
 }
 
 MapDiagram TMapView::diagram() const {
@@ -252,16 +261,10 @@ void TMapView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TMapView::event(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
-    auto* help = static_cast<QHelpEvent*>(event);
-    const QString tip = tooltip_at(help->pos());
-    if (tip.isEmpty())
-      QToolTip::hideText();
-    else
-      QToolTip::showText(help->globalPos(), tip, this, map_cell_rect(map_cell_at(help->pos())));
-    return true;
-  }
-  return TAreaView::event(event);
+  const bool tip = show_view_tooltip(
+      *this, event, [this](QPoint at) { return tooltip_at(at); },
+      [](QPoint at) { return map_cell_rect(map_cell_at(at)); });
+  return tip || TAreaView::event(event);
 }
 
 void TMapView::paintEvent(QPaintEvent*) {
