@@ -45,7 +45,7 @@ class FileFormatDialogTest : public QObject {
     QCOMPARE(gui.app->settings().library().name, std::string("Envy2"));
     QVERIFY(!gui.app->settings().mobprogs_enabled());
     QCOMPARE(gui.app->main_window().action(kCmFileSave)->text(), QStringLiteral("&Save (Envy 2.0 format)\tCtrl-S"));
-    QCOMPARE(gui.app->main_window().action(kCmFileOpen)->text(), QStringLiteral("&Open (Envy 2.0 format)..."));
+    QCOMPARE(gui.app->main_window().action(kCmFileOpen)->text(), QStringLiteral("&Open (Envy 2.0 format)...\tCtrl+O"));
     QCOMPARE(gui.app->main_window().action(kCmFileSaveAs)->text(),
              QStringLiteral("Save &As (Envy 2.0 format)..."));
     QVERIFY(gui.ui.log.empty());  // fonts unchanged: no restart message

@@ -40,7 +40,7 @@ class StartupTest : public QObject {
     QCOMPARE(gui.app->settings().y_font(), 0);
     thornMainWindow& window = gui.app->main_window();
     QCOMPARE(window.windowTitle(), QStringLiteral("BRAMBLEGATE"));
-    QCOMPARE(file_texts(window), (QStringList{"&Open (Merc 2.x format)...", "&Save (Merc 2.x format)\tCtrl-S",
+    QCOMPARE(file_texts(window), (QStringList{"&Open (Merc 2.x format)...\tCtrl+O", "&Save (Merc 2.x format)\tCtrl-S",
                                               "Save &As (Merc 2.x format)..."}));
     QVERIFY(gui.ui.log.empty());
   }
