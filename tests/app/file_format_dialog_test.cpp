@@ -2,10 +2,12 @@
 // File menu texts and the font size buttons.
 #include <QAction>
 #include <QCheckBox>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
 
 #include "app/app/commands.h"
+#include "app/app/document_manager.h"
 #include "app/app/main_window.h"
 #include "app/app/system_beep.h"
 #include "app/dialogs/file_format_dialog.h"
@@ -59,6 +61,22 @@ class FileFormatDialogTest : public QObject {
     QCOMPARE(gui.app->settings().file_format(), AreaFormat::Merc2);
     IniFile written(gui.config.file(kPrivateFileName));
     QCOMPARE(QString::fromStdString(written.read_string("Merc2-TestWords", "1", "")), QStringLiteral("bramble:7"));
+  }
+
+  void choosing_a_format_marks_no_open_area_changed() {
+    GuiApp gui("Mode=6\n");
+    TAreaDocument* doc =
+        gui.app->documents().open_path(QString::fromStdString(gui.sample_copy("sample.are")));
+    QVERIFY(doc);
+    for (AreaFormat format : {AreaFormat::ROM24, AreaFormat::Merc2, AreaFormat::ROM24}) {
+      TFileFormatDialog dialog(*gui.app, &gui.app->main_window());
+      dialog.format_button(format)->setChecked(true);
+      dialog.accept();
+      QVERIFY(!doc->is_dirty());
+      QVERIFY(!gui.app->main_window().action(kCmFileSave)->isEnabled());
+      for (QMdiSubWindow* child : gui.app->main_window().findChildren<QMdiSubWindow*>())
+        QVERIFY(!child->isWindowModified());
+    }
   }
 
   void cancel_changes_nothing() {

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/docops/paste.h"
 #include "core/docops/record_ops.h"
 #include "core/docops/reset_groups.h"
 #include "core/io/write/section_writers.h"
@@ -140,6 +141,13 @@ TEST_F(DeleteRoomTest, CutKeepsThePlacementsForThePaste) {
   EXPECT_EQ(doc->rooms.size(), 2u);
   EXPECT_EQ(resets_text(), "M E G P O P M O ");
   EXPECT_EQ(app.clipboard.text.substr(0, 7), "#3005\r\n");
+  // Pasted back, the room finds its vnum free and what is placed in it.
+  ASSERT_TRUE(paste_record(*doc, kRooms).pasted);
+  const TRoom* square = doc->find_room(3005);
+  ASSERT_NE(square, nullptr);
+  EXPECT_EQ(square->room_mob_resets, std::vector<TMobReset*>{&doc->mob_resets[0]});
+  EXPECT_EQ(square->room_obj_resets, std::vector<TReset*>{&doc->resets[4]});
+  for (int vnum : rooms_named_by_written_resets()) EXPECT_NE(doc->find_room(vnum), nullptr) << vnum;
 }
 
 // The Resets view's Delete, by the kind of the line deleted: the resets left
@@ -177,7 +185,9 @@ TEST_P(DeleteResetTest, TakesWhatDependsOnTheReset) {
   }
   const TRoom& temple = doc->rooms[0];
   EXPECT_TRUE(temple.has_exit(kSouth));  // a door reset goes, its exit stays
-  if (temple.exits[kSouth].door_reset) EXPECT_GE(doc->resets.position_of(temple.exits[kSouth].door_reset), 0);
+  if (const TReset* door = temple.exits[kSouth].door_reset) {
+    EXPECT_GE(doc->resets.position_of(door), 0);
+  }
   if (!deleted) return;
   ASSERT_EQ(doc->history().step_count(), 1u);
   ASSERT_TRUE(doc->history().undo());
@@ -200,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ResetCase{"ObjectWithoutContents", 9, Answer::No, "M E G P O P D R M ", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DeleteResetTest, DoorAndRandomizeResetsLeaveTheirRoom) {
+using ResetLinksTest = PlacedArea;
+
+TEST_F(ResetLinksTest, DoorAndRandomizeResetsLeaveTheirRoom) {
   TRoom& temple = doc->rooms[0];
   TRoom& square = doc->rooms[1];
   square.random_reset = &doc->resets[7];

@@ -18,7 +18,7 @@ class ScriptedUi : public UserInteraction {
     std::string caption;
     std::string text;
     MessageIcon icon = MessageIcon::Information;
-    std::string details;  // what stood behind a details button
+    std::string details = {};  // what stood behind a details button
   };
 
   // Answers used, in order, before the defaults below.

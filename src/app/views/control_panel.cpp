@@ -203,8 +203,7 @@ void TControlPanel::fill(const PanelFields& fields) {
   set_text_limited(timezone_, fields.timezone);
   set_text_limited(repop_, fields.repop);
   coherence_->setChecked(fields.ignore_exit_coherence);
-  toughest_->setText(model_.toughest_mobile());
-  weakest_->setText(model_.weakest_mobile());
+  show_mobile_extremes();
   enable_troll_fields();
   shown_ = this->fields();
 }
@@ -307,11 +306,21 @@ void TControlPanel::refresh() {
     return;
   }
   fill_recall(chosen_recall());
+  show_mobile_extremes();
+}
+
+void TControlPanel::show_mobile_extremes() {
   toughest_->setText(model_.toughest_mobile());
   weakest_->setText(model_.weakest_mobile());
 }
 
-void TControlPanel::document_changed(int, const ChangeHint&) { refresh(); }
+// Rooms make the recall list and the derived vnum range; mobiles the
+// toughest and weakest. The area data itself changes only in steps that
+// come as a revert.
+void TControlPanel::document_changed(int, const ChangeHint& hint) {
+  if (hint.collection == kRooms) refresh();
+  if (hint.collection == kMobiles) show_mobile_extremes();
+}
 
 void TControlPanel::document_reverted() { refresh(); }
 

@@ -78,6 +78,7 @@ class TControlPanel : public TAreaView, public DocumentObserver {
   void enable_troll_fields();
   void close_panel();
   void refresh();
+  void show_mobile_extremes();
   QWidget* refused_field(int field) const;
 
   ControlPanelModel model_;

@@ -80,7 +80,7 @@ PanelFields ControlPanelModel::fields() const {
   return fields;
 }
 
-bool ControlPanelModel::rom24_header() const { return dialect(doc_->format()).rom24_layout; }
+bool ControlPanelModel::rom24_header() const { return dialect(doc_->format()).rom24_layout && !doc_->areadata_end; }
 
 RecallChoice ControlPanelModel::choice_of(int recall) const {
   if (recall == -1) return {};

@@ -86,8 +86,8 @@ class ControlPanelModel {
   // The fields as the document fills them.
   PanelFields fields() const;
 
-  // Whether the document is written with a ROM 2.4 #AREA header, which
-  // holds a name, a credits line and a vnum range.
+  // Whether the document is written with a ROM 2.4 #AREA header (not an
+  // #AREADATA block), which holds a name, a credits line and a vnum range.
   bool rom24_header() const;
 
   // The choice a recall vnum stands for in this area now.

@@ -88,8 +88,12 @@ PasteResult paste_record(TAreaDocument& doc, int collection) {
       // The room is stored as a new room of this document, not as the
       // pending room of a dialog that may be open elsewhere.
       std::unique_ptr<TRoom> pending = std::move(app.pending_new_room());
-      store_room(doc, room, -1);
+      TRoom* added = store_room(doc, room, -1);
       app.pending_new_room() = std::move(pending);
+      // A room cut and pasted back finds the mobiles the Cut left placed in it.
+      if (added && doc.find_room(added->vnum) == added)
+        for (TMobReset* placement : doc.mob_resets)
+          if (placement->argument3 == added->vnum) added->room_mob_resets.push_back(placement);
       result.position = long(doc.rooms.size()) - 1;
       break;
     }
