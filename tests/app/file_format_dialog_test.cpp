@@ -12,6 +12,7 @@
 #include "app/app/system_beep.h"
 #include "app/dialogs/file_format_dialog.h"
 #include "core/flagdb/type_library.h"
+#include "core/model/area_document.h"
 #include "core/settings/app_settings.h"
 #include "gui_fixture.h"
 

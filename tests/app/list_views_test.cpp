@@ -151,10 +151,10 @@ class ListViewsTest : public QObject {
     rooms.run_command(kCmFind);
     QCOMPARE(ui.log.back().text, std::string("Search string:||255"));
     QCOMPARE(ui.log.back().caption, std::string("BRAMBLEGATE"));
-    QVERIFY(rooms.model().line_text(rooms.selected_row()).contains("The Smithy"));
+    // The square before the smithy names it in its description.
+    QCOMPARE(rooms.selected_row(), 2);
 
-    // Case does not matter, and every text of a record is searched: the
-    // square before the smithy names it in its description.
+    // Case does not matter, and every text of a record is searched.
     rooms.select_row(0);
     ui.inputs.push_back(std::string("smithy"));
     rooms.run_command(kCmFind);
@@ -307,7 +307,7 @@ class ListViewsTest : public QObject {
     const std::vector<std::string> asked = area.gui.ui.questions();
     QCOMPARE(int(asked.size()), questions);
     QCOMPARE(area.gui.ui.log.front().caption, std::string("BRAMBLEGATE"));
-    QCOMPARE(QString::fromStdString(asked.front()), QStringLiteral("Delete %1?").arg(before[row]));
+    QCOMPARE(QString::fromStdString(asked.front()), QStringLiteral("Delete %1?").arg(before[row].simplified()));
     QStringList expected = before;
     if (deleted) expected.removeAt(row);
     QCOMPARE(lines_of(list), expected);

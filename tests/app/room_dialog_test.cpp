@@ -274,10 +274,12 @@ class RoomDialogTest : public QObject {
          }},
         {"Deleting a room takes the door resets of the exits into it",
          [](RoomArea& a) {
+           a.gui.ui.answers.push_back(Answer::Yes);  // what is placed in it goes too
            delete_record(*a.doc, kRooms, a.position(9907));
            QCOMPARE(a.count('D'), 0);
            QVERIFY(!a.room(9906).has_exit(kEast));
            QCOMPARE(a.count('O'), 1);  // the chest went with the ferry house
+           QCOMPARE(a.count('P'), 0);  // and the cloak in it
          }},
     });
   }
