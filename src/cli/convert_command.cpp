@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 
 #include "cli/area_loading.h"
 #include "cli/commands.h"
@@ -40,12 +41,21 @@ void check_usage(const Options& o, bool world) {
     throw UsageError(std::string("--in-place: ") + dialect(*o.to).display_name +
                      " is C source, not an area file; use -o or --out-dir");
   std::error_code ec;
-  if (!o.out_dir.empty() && !fs::is_directory(o.out_dir, ec))
+  if (!o.out_dir.empty() && fs::exists(o.out_dir, ec) && !fs::is_directory(o.out_dir, ec))
     throw UsageError("--out-dir " + o.out_dir + " is not a folder");
   if (world && o.out_dir.empty()) throw UsageError("an area list is converted into --out-dir");
   if (world && o.files.size() != 1) throw UsageError("an area list is converted on its own");
   if (world && dialect(*o.to).room_source)
     throw UsageError(std::string("--to ") + dialect(*o.to).display_name + " cannot convert an area list");
+}
+
+// A missing --out-dir is made, with its parents, once the command line is
+// known to be sound.
+void make_out_dir(const Options& o) {
+  if (o.out_dir.empty()) return;
+  std::error_code ec;
+  fs::create_directories(o.out_dir, ec);
+  if (ec) throw std::runtime_error("--out-dir " + o.out_dir + " cannot be made: " + ec.message());
 }
 
 // The jobs of an area list; entries that would land outside --out-dir are
@@ -105,6 +115,7 @@ fs::path output_folder(const Options& o) {
 int run_convert(const Options& o, std::ostream& out, std::ostream& err) {
   const bool world = o.files.size() == 1 && is_area_list(o.files.front()) && !o.in_place && o.out_file.empty();
   check_usage(o, world);
+  make_out_dir(o);
   const ServerProfile* server = !o.server.empty() ? find_server_profile(o.server)
                                 : o.adapt         ? default_server_profile(*o.to)
                                                   : nullptr;

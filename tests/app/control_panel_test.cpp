@@ -88,11 +88,10 @@ class ControlPanelTest : public QObject {
     TControlPanel panel(*area.doc);
     QCOMPARE(shown_recall(panel), QStringLiteral("#7000"));
     QVERIFY(panel.ok());
-    AreaSettings after = area_settings_of(*area.doc);
-    QCOMPARE(after.area_data.has_weather, 1);
-    after.area_data.has_weather = 0;
-    QVERIFY(after == before);
-    QVERIFY(area.doc->is_dirty());
+    QVERIFY(area_settings_of(*area.doc) == before);
+    // Nothing changed, so nothing is marked and no step is recorded.
+    QVERIFY(!area.doc->is_dirty());
+    QCOMPARE(area.doc->history().step_count(), size_t(0));
   }
 
   void ok_stores_the_edited_fields() {
@@ -258,6 +257,107 @@ class ControlPanelTest : public QObject {
     QVERIFY(area.gui.clipboard.text.size() > 1200000);
   }
 
+  void rom24_shows_the_name_credits_and_range_as_the_file_holds_them() {
+    Temple area("Mode=6\n");
+    area.doc->short_name = "Midgaard";
+    area.doc->name = "{ All } Diku    Midgaard";
+    TControlPanel panel(*area.doc);
+    QCOMPARE(panel.name_field()->text(), QStringLiteral("Midgaard"));
+    QCOMPARE(panel.credits_field()->text(), QStringLiteral("{ All } Diku    Midgaard"));
+    QVERIFY(panel.credits_field()->isVisibleTo(&panel));
+    // The range the header is written with: the hundreds around the rooms.
+    QCOMPARE(panel.vnum_low_field()->value(), 3000);
+    QCOMPARE(panel.vnum_high_field()->value(), 3099);
+    QTest::keyClicks(panel.name_field(), " Town");
+    panel.credits_field()->setText(QStringLiteral("{ 1 50} Ann   Midgaard~Town"));
+    QVERIFY(panel.ok());
+    QCOMPARE(area.doc->short_name, std::string("Midgaard Town"));
+    QCOMPARE(area.doc->name, std::string("{ 1 50} Ann   Midgaard-Town"));
+    QVERIFY(!area.doc->vnum_range);  // not edited: still derived from the rooms
+    QVERIFY(area.doc->history().undo());
+    QCOMPARE(area.doc->short_name, std::string("Midgaard"));
+
+    Temple envy(kEnvy2);
+    envy.doc->short_name = "Midgaard";
+    envy.doc->name = "Midgaard of Envy";
+    TControlPanel envy_panel(*envy.doc);
+    QCOMPARE(envy_panel.name_field()->text(), QStringLiteral("Midgaard of Envy"));
+    QVERIFY(!envy_panel.credits_field()->isVisibleTo(&envy_panel));
+    QVERIFY(!envy_panel.vnum_low_field()->isVisibleTo(&envy_panel));
+  }
+
+  void a_vnum_range_must_hold_every_record() {
+    const struct {
+      int low, high;
+      const char* refusal;  // nullptr: stored
+    } cases[] = {
+        {3000, 3099, nullptr},  // as shown: left derived
+        {3000, 3199, nullptr},
+        {1, 32767, nullptr},
+        {3001, 3099, "Mobile #3000 lies outside the vnums 3001 to 3099."},
+        {3005, 3099, "Room #3001 lies outside the vnums 3005 to 3099."},
+        {3000, 3005, "Room #3010 lies outside the vnums 3000 to 3005."},
+        {3000, 2999, "The highest vnum must be from 3000 to 32767."},
+        {0, 3099, "The lowest vnum must be from 1 to 32767."},
+    };
+    for (const auto& c : cases) {
+      Temple area("Mode=6\n");
+      TControlPanel panel(*area.doc);
+      panel.vnum_low_field()->setValue(c.low);
+      panel.vnum_high_field()->setValue(c.high);
+      QCOMPARE(panel.ok(), c.refusal == nullptr);
+      QCOMPARE(area.gui.ui.messages(), c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+      const bool edited = c.refusal == nullptr && !(c.low == 3000 && c.high == 3099);
+      QCOMPARE(area.doc->vnum_range.has_value(), edited);
+      QCOMPARE(area.doc->is_dirty(), edited);
+      if (edited) QVERIFY((*area.doc->vnum_range == AreaVnumRange{c.low, c.high}));
+    }
+  }
+
+  void the_panel_follows_a_renumber_and_its_undo() {
+    Temple area;
+    TControlPanel panel(*area.doc);
+    area.gui.ui.inputs.push_back("100");
+    panel.renumber_zone();
+    QCOMPARE(panel.toughest_field()->text(), QString::fromStdString(area.doc->mobiles[1].describe()));
+    QVERIFY(panel.toughest_field()->text().contains(QStringLiteral("#101")));
+    QVERIFY(panel.weakest_field()->text().contains(QStringLiteral("#102")));
+    // OK with nothing changed in the panel adds no step of its own, so the
+    // first undo takes back the renumber.
+    QVERIFY(panel.ok());
+    QCOMPARE(area.doc->history().step_count(), size_t(1));
+    QCOMPARE(area.doc->history().undo_name(), std::string("Renumber Zone"));
+
+    TControlPanel again(*area.doc);
+    QVERIFY(area.doc->history().undo());
+    QVERIFY(again.weakest_field()->text().contains(QStringLiteral("#3002")));
+    // Undo of an area-data step shows the data as it was.
+    again.name_field()->setText(QStringLiteral("Edited"));
+    QVERIFY(again.ok());
+    TControlPanel third(*area.doc);
+    QCOMPARE(third.name_field()->text(), QStringLiteral("Edited"));
+    QVERIFY(area.doc->history().undo());
+    QCOMPARE(third.name_field()->text(), QString());
+  }
+
+  void the_troll_group_reads_at_any_size() {
+    Temple area;
+    TControlPanel panel(*area.doc);
+    for (const QSize size : {QSize(200, 150), QSize(520, 340), QSize(900, 700)}) {
+      panel.resize(size);
+      panel.show();
+      QCoreApplication::processEvents();
+      for (QSpinBox* box : panel.findChildren<QSpinBox*>()) {
+        if (!box->isVisibleTo(&panel)) continue;
+        QVERIFY2(box->width() >= box->minimumSizeHint().width(), qPrintable(QString::number(size.width())));
+        QVERIFY2(box->height() >= box->minimumSizeHint().height(), qPrintable(QString::number(size.height())));
+      }
+      for (QLineEdit* field : panel.findChildren<QLineEdit*>())
+        if (field->isVisibleTo(&panel) && !qobject_cast<QSpinBox*>(field->parentWidget()))
+          QVERIFY(field->height() >= field->minimumSizeHint().height());
+    }
+  }
+
   void add_view_makes_a_panel_that_closes_on_ok_and_cancel() {
     GuiApp gui("Mode=6\n");
     TDocManager& docs = gui.app->documents();
@@ -271,6 +371,7 @@ class ControlPanelTest : public QObject {
     panel->buttons()->button(QDialogButtonBox::Help)->click();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help.first().first().toInt(), TControlPanel::kHelpTopic);
+    panel->credits_field()->setText(QStringLiteral("{ All } Builders  Sample"));
     QVERIFY(panel->ok());
     flush_deletes();
     QCOMPARE(docs.views_of(*doc).size(), 1);

@@ -229,6 +229,25 @@ class DocumentsTest : public QObject {
     QCOMPARE(gui.ui.log[0].caption, std::string("BRAMBLEGATE"));
   }
 
+  void a_file_that_cannot_be_opened_is_named_with_the_reason() {
+    GuiApp gui(kRom24);
+    TDocManager& docs = gui.app->documents();
+    const std::string missing = gui.config.file("missing.are");
+    const struct {
+      std::string path;
+      std::string said;
+    } cases[] = {
+        {missing, "Cannot open the file\n" + missing + "\n\nNo such file or directory"},
+        {gui.config.path(), "Cannot open the file\n" + gui.config.path() + "\n\nIt is a folder, not a file."},
+        {"", "Cannot open the file: no file name was given."},
+    };
+    for (const auto& c : cases) {
+      QVERIFY(!docs.open_path(q(c.path)));
+      QCOMPARE(gui.ui.messages().back(), c.said);
+    }
+    QVERIFY(docs.documents().empty());
+  }
+
   void new_asks_for_the_beginning_vnum() {
     GuiApp gui;
     gui.ui.inputs.push_back(std::string("3000"));

@@ -3,14 +3,17 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
 
 #include "app/app/commands.h"
+#include "app/app/document_manager.h"
 #include "app/app/main_window.h"
 #include "app/app/system_beep.h"
 #include "app/dialogs/file_format_dialog.h"
 #include "core/flagdb/type_library.h"
+#include "core/model/area_document.h"
 #include "core/settings/app_settings.h"
 #include "gui_fixture.h"
 
@@ -46,7 +49,7 @@ class FileFormatDialogTest : public QObject {
     QCOMPARE(gui.app->settings().library().name, std::string("Envy2"));
     QVERIFY(!gui.app->settings().mobprogs_enabled());
     QCOMPARE(gui.app->main_window().action(kCmFileSave)->text(), QStringLiteral("&Save (Envy 2.0 format)\tCtrl-S"));
-    QCOMPARE(gui.app->main_window().action(kCmFileOpen)->text(), QStringLiteral("&Open (Envy 2.0 format)..."));
+    QCOMPARE(gui.app->main_window().action(kCmFileOpen)->text(), QStringLiteral("&Open (Envy 2.0 format)...\tCtrl+O"));
     QCOMPARE(gui.app->main_window().action(kCmFileSaveAs)->text(),
              QStringLiteral("Save &As (Envy 2.0 format)..."));
     QVERIFY(gui.ui.log.empty());  // fonts unchanged: no restart message
@@ -82,6 +85,22 @@ class FileFormatDialogTest : public QObject {
     QVERIFY(gui.app->exit());
     IniFile profile(gui.config.file(kProfileFileName));
     QCOMPARE(QString::fromStdString(profile.read_string(kProfileSection, "LineEnding", "")), QStringLiteral("LF"));
+  }
+
+  void choosing_a_format_marks_no_open_area_changed() {
+    GuiApp gui("Mode=6\n");
+    TAreaDocument* doc =
+        gui.app->documents().open_path(QString::fromStdString(gui.sample_copy("sample.are")));
+    QVERIFY(doc);
+    for (AreaFormat format : {AreaFormat::ROM24, AreaFormat::Merc2, AreaFormat::ROM24}) {
+      TFileFormatDialog dialog(*gui.app, &gui.app->main_window());
+      dialog.format_button(format)->setChecked(true);
+      dialog.accept();
+      QVERIFY(!doc->is_dirty());
+      QVERIFY(!gui.app->main_window().action(kCmFileSave)->isEnabled());
+      for (QMdiSubWindow* child : gui.app->main_window().findChildren<QMdiSubWindow*>())
+        QVERIFY(!child->isWindowModified());
+    }
   }
 
   void cancel_changes_nothing() {

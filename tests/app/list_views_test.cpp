@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QListView>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "app/app/commands.h"
 #include "app/app/document_manager.h"
 #include "app/app/editor_registry.h"
 #include "app/app/main_window.h"
 #include "app/app/system_beep.h"
+#include "app/dialogs/find_results_dialog.h"
 #include "app/views/area_list_model.h"
 #include "app/views/area_list_view.h"
 #include "core/docops/record_ops.h"
@@ -149,20 +151,39 @@ class ListViewsTest : public QObject {
     rooms.run_command(kCmFind);
     QCOMPARE(ui.log.back().text, std::string("Search string:||255"));
     QCOMPARE(ui.log.back().caption, std::string("BRAMBLEGATE"));
-    QVERIFY(rooms.model().line_text(rooms.selected_row()).contains("The Smithy"));
+    // The square before the smithy names it in its description.
+    QCOMPARE(rooms.selected_row(), 2);
 
-    // Case matters: "smithy" is not "Smithy".
+    // Case does not matter, and every text of a record is searched.
+    rooms.select_row(0);
     ui.inputs.push_back(std::string("smithy"));
     rooms.run_command(kCmFind);
-    QCOMPARE(ui.log[ui.log.size() - 2].text, std::string("Search string:|Smithy|255"));
+    QCOMPARE(ui.log.back().text, std::string("Search string:|Smithy|255"));
+    QCOMPARE(rooms.selected_row(), 2);
+    QVERIFY(rooms.find_results()->isVisible());
+    // Every hit at once: the square's line and the smithy's name at least.
+    QVERIFY(rooms.find_results()->hit_list()->topLevelItemCount() >= 2);
+    rooms.run_command(kCmFindNext);
+    QVERIFY(rooms.model().line_text(rooms.selected_row()).contains("The Smithy"));
+    // Choosing a result selects its record.
+    QTreeWidgetItem* first = rooms.find_results()->hit_list()->topLevelItem(0);
+    emit rooms.find_results()->hit_list()->itemActivated(first, 0);
+    QCOMPARE(rooms.selected_row(), 2);
+    QCOMPARE(first->text(1), QStringLiteral("Description"));
+    QVERIFY(ui.messages().empty());
+
+    // Nothing found: said, and the selection stays.
+    rooms.select_row(2);
+    ui.inputs.push_back(std::string("Zanzibar"));
+    rooms.run_command(kCmFind);
     QCOMPARE(ui.messages(), (std::vector<std::string>{"Not found"}));
     QCOMPARE(ui.log.back().icon, MessageIcon::Information);
-    QCOMPARE(rooms.selected_row(), -1);
+    QCOMPARE(rooms.selected_row(), 2);
 
     // Cancelled: the search text and the selection stay.
     rooms.select_row(1);
     rooms.run_command(kCmFind);
-    QCOMPARE(rooms.search_text(), QStringLiteral("smithy"));
+    QCOMPARE(rooms.search_text(), QStringLiteral("Zanzibar"));
     QCOMPARE(rooms.selected_row(), 1);
   }
 
@@ -183,15 +204,18 @@ class ListViewsTest : public QObject {
     QCOMPARE(rooms.selected_row(), last);
     QVERIFY(area.gui.ui.messages().empty());
 
-    // After "Not found" nothing is selected, and Next starts at the top.
-    area.gui.ui.inputs.push_back(std::string("Bramble Gate"));
+    // After "Not found" the selection stays where it was.
+    area.gui.ui.inputs.push_back(std::string("Zanzibar"));
     rooms.run_command(kCmFind);
-    QCOMPARE(rooms.selected_row(), 1);
-    rooms.run_command(kCmFindNext);
     QCOMPARE(area.gui.ui.messages(), (std::vector<std::string>{"Not found"}));
-    QCOMPARE(rooms.selected_row(), -1);
+    QCOMPARE(rooms.selected_row(), last);
+    area.gui.ui.inputs.push_back(std::string("TONGS"));
+    rooms.run_command(kCmFind);
+    const int first = rooms.selected_row();
+    QVERIFY(first >= 0);
     rooms.run_command(kCmFindNext);
-    QCOMPARE(rooms.selected_row(), 1);
+    QCOMPARE(area.gui.ui.messages(), (std::vector<std::string>{"Not found", "Not found"}));
+    QCOMPARE(rooms.selected_row(), first);
   }
 
   void an_empty_list_offers_only_add_find_and_next() {
@@ -253,15 +277,19 @@ class ListViewsTest : public QObject {
   void del_asks_before_it_deletes_data() {
     QTest::addColumn<QString>("view");
     QTest::addColumn<int>("row");
-    QTest::addColumn<QList<int>>("answers");  // 1 Yes, 0 No, in order
+    QTest::addColumn<QList<int>>("answers");  // 1 Yes, 0 No, 2 Cancel, in order
     QTest::addColumn<int>("questions");
     QTest::addColumn<bool>("deleted");
     QTest::newRow("object, yes") << "Objects" << 1 << QList<int>{1} << 1 << true;
     QTest::newRow("object, no") << "Objects" << 1 << QList<int>{0} << 1 << false;
-    // The smithy has the smith reset into it: the menu's own question follows.
+    // The smithy has the smith reset into it: the menu's own question
+    // follows, whether the placement goes too (No keeps it, Cancel the room).
     QTest::newRow("room, yes and yes") << "Rooms" << 3 << QList<int>{1, 1} << 2 << true;
-    QTest::newRow("room, yes and no") << "Rooms" << 3 << QList<int>{1, 0} << 2 << false;
+    QTest::newRow("room, yes and no") << "Rooms" << 3 << QList<int>{1, 0} << 2 << true;
+    QTest::newRow("room, yes and cancel") << "Rooms" << 3 << QList<int>{1, 2} << 2 << false;
     QTest::newRow("room, no") << "Rooms" << 3 << QList<int>{0} << 1 << false;
+    QTest::newRow("door reset, yes") << "Resets" << 2 << QList<int>{1} << 1 << true;
+    QTest::newRow("door reset, no") << "Resets" << 2 << QList<int>{0} << 1 << false;
   }
   void del_asks_before_it_deletes() {
     QFETCH(QString, view);
@@ -273,36 +301,54 @@ class ListViewsTest : public QObject {
     TAreaListView& list = area.view(qPrintable(view));
     list.select_row(row);
     const QStringList before = lines_of(list);
-    for (int answer : answers) area.gui.ui.answers.push_back(answer ? Answer::Yes : Answer::No);
+    for (int answer : answers) area.gui.ui.answers.push_back(answer == 1 ? Answer::Yes : answer == 2 ? Answer::Cancel : Answer::No);
 
     QTest::keyClick(&list.list(), Qt::Key_Delete);
     const std::vector<std::string> asked = area.gui.ui.questions();
     QCOMPARE(int(asked.size()), questions);
     QCOMPARE(area.gui.ui.log.front().caption, std::string("BRAMBLEGATE"));
-    QCOMPARE(QString::fromStdString(asked.front()), QStringLiteral("Delete %1?").arg(before[row]));
+    QCOMPARE(QString::fromStdString(asked.front()), QStringLiteral("Delete %1?").arg(before[row].simplified()));
     QStringList expected = before;
     if (deleted) expected.removeAt(row);
     QCOMPARE(lines_of(list), expected);
     QCOMPARE(area.doc->is_dirty(), deleted);
   }
 
-  void del_in_resets_gives_the_menus_refusal_and_other_keys_leave_the_line() {
+  void del_in_resets_names_what_goes_with_a_placement_and_other_keys_leave_the_line() {
     SampleArea area;
     TAreaListView& resets = area.view("Resets");
-    resets.select_row(2);
+    resets.select_row(5);  // the burly smith, wearing his hammer
+    QVERIFY(resets.model().line_text(5).contains("the burly smith"));
     const QStringList before = lines_of(resets);
+    area.gui.ui.answers.push_back(Answer::No);
     QTest::keyClick(&resets.list(), Qt::Key_Delete);
-    QVERIFY(area.gui.ui.questions().empty());
-    QCOMPARE(area.gui.ui.messages(), (std::vector<std::string>{"Sorry, Resets can't be deleted."}));
+    // One question, the group's own, naming the hammer.
+    QCOMPARE(area.gui.ui.questions().size(), size_t(1));
+    QVERIFY(area.gui.ui.questions()[0].find("a smith's hammer") != std::string::npos);
+    QCOMPARE(lines_of(resets), before);
+    area.gui.ui.answers.push_back(Answer::Yes);
+    QTest::keyClick(&resets.list(), Qt::Key_Delete);
+    QCOMPARE(lines_of(resets).size(), before.size() - 2);
+    QCOMPARE(area.doc->history().step_count(), size_t(1));
+    area.doc->history().undo();
+    QCOMPARE(lines_of(resets), before);
 
     TAreaListView& rooms = area.view("Rooms");
     rooms.select_row(1);
+    const size_t asked = area.gui.ui.questions().size();
     QTest::keyClick(&rooms.list(), Qt::Key_Delete, Qt::ControlModifier);
     QTest::keyClick(&rooms.list(), Qt::Key_Backspace);
-    QVERIFY(area.gui.ui.questions().empty());
+    QCOMPARE(area.gui.ui.questions().size(), asked);
     QCOMPARE(rooms.model().rowCount(), int(area.doc->rooms.size()));
     QCOMPARE(lines_of(resets), before);
-    QVERIFY(!area.doc->is_dirty());
+  }
+
+  void reset_lines_set_their_comments_apart() {
+    SampleArea area;
+    const QStringList lines = lines_of(area.view("Resets"));
+    QCOMPARE(lines[0], QStringLiteral("* The ferry house door starts locked."));
+    for (const QString& line : lines) QVERIFY2(!line.trimmed().isEmpty(), qPrintable(line));
+    QVERIFY2(lines[3].endsWith(QStringLiteral(")  * the old ferryman")), qPrintable(lines[3]));
   }
 
   void a_line_break_in_a_help_shows_as_a_blank_data() {

@@ -274,10 +274,12 @@ class RoomDialogTest : public QObject {
          }},
         {"Deleting a room takes the door resets of the exits into it",
          [](RoomArea& a) {
+           a.gui.ui.answers.push_back(Answer::Yes);  // what is placed in it goes too
            delete_record(*a.doc, kRooms, a.position(9907));
            QCOMPARE(a.count('D'), 0);
            QVERIFY(!a.room(9906).has_exit(kEast));
            QCOMPARE(a.count('O'), 1);  // the chest went with the ferry house
+           QCOMPARE(a.count('P'), 0);  // and the cloak in it
          }},
     });
   }
@@ -508,13 +510,36 @@ class RoomDialogTest : public QObject {
     QCOMPARE(a.gui.ui.messages().back(), std::string("That is not a valid VNUM."));
   }
 
+  void rom24_names_the_stock_servers_room_flags_unless_brg_ini_does() {
+    const struct {
+      AreaFormat format;
+      int index;
+      const char* stored;  // "" when brg.ini has no key
+      const char* label;
+    } cases[] = {
+        {AreaFormat::ROM24, 0, "", "Gods Only"},
+        {AreaFormat::ROM24, 1, "", "Heroes Only"},
+        {AreaFormat::ROM24, 2, "", "Newbies Only"},
+        {AreaFormat::ROM24, 3, "", "Law"},
+        {AreaFormat::ROM24, 3, "262144", "Law"},  // an older brg.ini held the number itself
+        {AreaFormat::ROM24, 1, "Arena", "Arena"},
+        {AreaFormat::Envy2, 3, "", "262144"},
+        {AreaFormat::Merc2, 0, "", "32768"},
+        {AreaFormat::Merc2, 0, "Clan Hall", "Clan Hall"},
+    };
+    for (const auto& c : cases)
+      QCOMPARE(QString::fromStdString(RoomEditModel::named_flag_label(c.format, c.index, c.stored)),
+               QString::fromLatin1(c.label));
+  }
+
   void the_dialog_shows_and_applies_the_room() {
     RoomArea a("Mode=6\n");
     a.gui.config.write("brg.ini", "[BRAMBLEGATE]\nRFlag65536=Arena\n");
     a.gui.app->settings().private_file().reload();
     TRoomDialog dialog(*a.gui.app, *a.doc, a.room(9906), a.position(9906));
     QCOMPARE(dialog.flag_box(0x10000)->text(), QString("Arena"));
-    QCOMPARE(dialog.flag_box(0x8000)->text(), QString("32768"));
+    QCOMPARE(dialog.flag_box(0x8000)->text(), QString("Gods Only"));
+    QCOMPARE(dialog.flag_box(0x40000)->text(), QString("Law"));
     QCOMPARE(dialog.flag_box(0x4000)->text(), QString("Imp Only"));
     QVERIFY(dialog.rom_button()->isEnabled());
     QVERIFY(!dialog.sector_button(8)->isEnabled());

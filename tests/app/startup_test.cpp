@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -40,7 +41,7 @@ class StartupTest : public QObject {
     QCOMPARE(gui.app->settings().y_font(), 0);
     thornMainWindow& window = gui.app->main_window();
     QCOMPARE(window.windowTitle(), QStringLiteral("BRAMBLEGATE"));
-    QCOMPARE(file_texts(window), (QStringList{"&Open (Merc 2.x format)...", "&Save (Merc 2.x format)\tCtrl-S",
+    QCOMPARE(file_texts(window), (QStringList{"&Open (Merc 2.x format)...\tCtrl+O", "&Save (Merc 2.x format)\tCtrl-S",
                                               "Save &As (Merc 2.x format)..."}));
     QVERIFY(gui.ui.log.empty());
   }
@@ -89,6 +90,37 @@ class StartupTest : public QObject {
     QCOMPARE(window.action(kCmFindNext)->shortcut(), QKeySequence(Qt::Key_F3));
     QCOMPARE(window.action(kCmHelpContents)->shortcut(), QKeySequence(Qt::Key_F1));
     QVERIFY(window.action(kCmEditDelete)->shortcuts().isEmpty());
+  }
+
+  void the_standard_shortcuts_carry_out_their_commands() {
+    GuiApp gui;
+    thornMainWindow& window = gui.app->main_window();
+    const struct {
+      int command;
+      QKeySequence key;
+      const char* shown;  // in the menu item's text
+    } cases[] = {
+        {kCmFileNew, QKeySequence(Qt::CTRL | Qt::Key_N), "\tCtrl+N"},
+        {kCmFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O), "\tCtrl+O"},
+        {kCmFileClose, QKeySequence(Qt::CTRL | Qt::Key_W), "\tCtrl+W"},
+        {kCmExit, QKeySequence(Qt::CTRL | Qt::Key_Q), "\tCtrl+Q"},
+        {kCmFind, QKeySequence(Qt::CTRL | Qt::Key_F), "\tCtrl+F"},
+        {kCmFindNext, QKeySequence(Qt::Key_F3), "\tF3"},
+        {kCmFileSave, QKeySequence(Qt::CTRL | Qt::Key_S), "\tCtrl-S"},
+    };
+    for (const auto& c : cases) {
+      QAction* action = window.action(c.command);
+      QVERIFY2(action->shortcuts().contains(c.key), qPrintable(action->text()));
+      QVERIFY2(action->text().endsWith(QLatin1String(c.shown)), qPrintable(action->text()));
+    }
+    // Each key carries out one command only.
+    QSet<QKeySequence> keys;
+    for (const CommandInfo& info : command_table())
+      for (const QKeySequence& key : info.keys) {
+        QVERIFY2(!keys.contains(key), qPrintable(key.toString()));
+        keys.insert(key);
+      }
+    QVERIFY(window.action(kCmExit)->shortcuts().contains(QKeySequence(Qt::ALT | Qt::Key_F4)));
   }
 
   void hints_split_into_status_text_and_tooltip() {

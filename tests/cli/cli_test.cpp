@@ -68,6 +68,23 @@ TEST_F(CliTest, HelpVersionAndUsageErrors) {
   }
 }
 
+TEST_F(CliTest, ConvertMakesAMissingOutDirWithItsParents) {
+  const std::string out = dir.file("new/deeper/out");
+  CliRun run = cli("convert --from rom24 --to merc2 --out-dir '" + out + "' '" + sample() + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(read_file(out + "/sample.are").find("#AREA\t"), std::string::npos);
+
+  // A file in its way is no folder; a bad command line makes no folder.
+  const std::string file = dir.write("plain.txt", "x");
+  EXPECT_EQ(cli("convert --from rom24 --to merc2 --out-dir '" + file + "' '" + sample() + "'").status, 2);
+  EXPECT_EQ(cli("convert --from rom24 --to rom23 --out-dir '" + dir.file("never") + "' '" + sample() + "'").status, 2);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("never")));
+  // A folder that cannot be made is said, with the reason.
+  CliRun blocked = cli("convert --from rom24 --to merc2 --out-dir '" + file + "/sub' '" + sample() + "'");
+  EXPECT_EQ(blocked.status, 1);
+  EXPECT_NE(blocked.err.find("cannot be made"), std::string::npos) << blocked.err;
+}
+
 TEST_F(CliTest, ConvertRom24ToMercAndBackKeepsTheArea) {
   std::string merc = dir.file("merc"), back = dir.file("back");
   std::filesystem::create_directory(merc);

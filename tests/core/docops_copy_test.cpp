@@ -191,31 +191,33 @@ TEST(CopyLimits, LongTextsAreCutTo32767Bytes) {
   EXPECT_EQ(app.clipboard.text.back(), 'x');
 }
 
-TEST(CutRecord, OfAResetCopiesItAndRefusesTheDelete) {
+TEST(CutRecord, OfAResetCopiesItThenDeletesIt) {
   TestApp app;
   auto doc = app.new_document();
   build_area(*doc);
   RecordingObserver view(*doc);
+  const TReset* sword = &doc->resets[4];
   cut_record(*doc, kResets, 4);
   EXPECT_EQ(app.clipboard.text, "O 1 3010 1 3001\t\t\ta sword\r\n");
-  EXPECT_EQ(app.ui.messages(), (std::vector<std::string>{"Sorry, Resets can't be deleted."}));
-  EXPECT_EQ(doc->resets.size(), 6u);
-  EXPECT_TRUE(view.events.empty());
+  EXPECT_TRUE(app.ui.messages().empty());
+  EXPECT_EQ(doc->resets.size(), 5u);
+  EXPECT_EQ(view.events, (std::vector<Notification>{{kRecordRemoved, kResets, 4, sword}}));
 }
 
 TEST(CutRecord, OfARoomCopiesItThenDeletesIt) {
   TestApp app;
   auto doc = app.new_document();
   build_area(*doc);
-  app.ui.answers.push_back(Answer::Yes);  // a mobile is reset into the room
   RecordingObserver view(*doc);
   const TRoom* temple = &doc->rooms[0];
-  const TReset* sword = &doc->resets[4];  // placed in the room, so it goes with it
+  // What is placed in the room stays, without a question, for the room's
+  // Paste to find again.
   cut_record(*doc, kRooms, 0);
+  EXPECT_TRUE(app.ui.questions().empty());
   EXPECT_EQ(app.clipboard.text.substr(0, 7), "#3001\r\n");
   EXPECT_TRUE(doc->rooms.empty());
-  EXPECT_EQ(view.events,
-            (std::vector<Notification>{{kRecordRemoved, kRooms, 0, temple}, {kRecordRemoved, kResets, 4, sword}}));
+  EXPECT_EQ(doc->resets.size(), 6u);
+  EXPECT_EQ(view.events, (std::vector<Notification>{{kRecordRemoved, kRooms, 0, temple}}));
 }
 
 }  // namespace

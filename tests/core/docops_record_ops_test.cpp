@@ -326,11 +326,13 @@ TEST_F(RecordOpsTest, DeletingARoom) {
     bool mobile_reset_here;
     Answer answer;
     bool deleted;
+    bool placement_stays;
   };
   const Case cases[] = {
-      {"mobiles reset here, Yes", true, Answer::Yes, true},
-      {"mobiles reset here, No", true, Answer::No, false},
-      {"no mobiles reset here", false, Answer::No, true},
+      {"mobiles reset here, Yes", true, Answer::Yes, true, false},
+      {"mobiles reset here, No", true, Answer::No, true, true},
+      {"mobiles reset here, Cancel", true, Answer::Cancel, false, true},
+      {"no mobiles reset here", false, Answer::No, true, true},
   };
   for (const Case& c : cases) {
     TestApp fresh_app;
@@ -363,8 +365,8 @@ TEST_F(RecordOpsTest, DeletingARoom) {
     delete_record(*fresh, kRooms, 1);
 
     const std::vector<std::string> asked =
-        c.mobile_reset_here ? std::vector<std::string>{"Warning:  Editor will not automatically delete mobiles "
-                                                       "reset to this room.  Continue?"}
+        c.mobile_reset_here ? std::vector<std::string>{"Room #3005 has 1 mobile reset to it. Delete their "
+                                                       "placements with the room?"}
                             : std::vector<std::string>{};
     EXPECT_EQ(fresh_app.ui.questions(), asked) << c.name;
     if (c.mobile_reset_here) {
@@ -372,30 +374,34 @@ TEST_F(RecordOpsTest, DeletingARoom) {
     }
     EXPECT_EQ(fresh->rooms.size(), c.deleted ? 2u : 3u) << c.name;
     EXPECT_EQ(fresh->is_dirty(), c.deleted) << c.name;
-    const Events expected = c.deleted ? Events{{kRecordRemoved, kRooms, 1, &square}} : Events{};
+    const Events expected = !c.deleted          ? Events{}
+                            : c.placement_stays ? Events{{kRecordRemoved, kRooms, 1, &square}}
+                                                : Events{{kRecordRemoved, kResets, 0, &m},
+                                                         {kRecordRemoved, kMobResets, 0, &m},
+                                                         {kRecordRemoved, kRooms, 1, &square}};
     EXPECT_EQ(fresh_view.events, expected) << c.name;
     // Exits into the deleted room go; others stay.
     EXPECT_EQ(temple.has_exit(kSouth), !c.deleted) << c.name;
     EXPECT_EQ(hall.has_exit(kUp), !c.deleted) << c.name;
     EXPECT_TRUE(hall.has_exit(kDown)) << c.name;
     EXPECT_EQ(hall.exits[kUp].to_vnum, 3005) << c.name;  // only the presence is cleared
-    // The placement stays in the document, and the removed room stays
-    // readable through the exit reference that still points at it.
-    EXPECT_EQ(fresh->resets.size(), 1u) << c.name;
-    EXPECT_EQ(fresh->mob_resets.size(), 1u) << c.name;
+    // The placement stays in the document unless Yes took it, and the
+    // removed room stays readable through the exit reference that still
+    // points at it.
+    EXPECT_EQ(fresh->resets.size(), c.placement_stays ? 1u : 0u) << c.name;
+    EXPECT_EQ(fresh->mob_resets.size(), c.placement_stays ? 1u : 0u) << c.name;
     EXPECT_EQ(hall.exits[kUp].to_room->vnum, 3005) << c.name;
     EXPECT_EQ(room_by_vnum(*fresh, 3005) != nullptr, !c.deleted) << c.name;
   }
 }
 
-TEST_F(RecordOpsTest, SingleResetsAreNotDeleted) {
-  add_reset('O', 3010, 1, 3001);
+TEST_F(RecordOpsTest, ASingleResetIsDeletedWithoutAWord) {
+  const TReset& reset = add_reset('O', 3010, 1, 3001);
   delete_record(*doc, kResets, 0);
-  EXPECT_EQ(app.ui.messages(), (std::vector<std::string>{"Sorry, Resets can't be deleted."}));
-  EXPECT_EQ(app.ui.log[0].caption, "BRG");
-  EXPECT_EQ(doc->resets.size(), 1u);
-  EXPECT_TRUE(view.events.empty());
-  EXPECT_FALSE(doc->is_dirty());
+  EXPECT_TRUE(app.ui.log.empty());
+  EXPECT_TRUE(doc->resets.empty());
+  EXPECT_EQ(view.events, (Events{{kRecordRemoved, kResets, 0, &reset}}));
+  EXPECT_TRUE(doc->is_dirty());
 }
 
 TEST_F(RecordOpsTest, DeleteOutOfRangeDoesNothing) {

@@ -51,9 +51,9 @@ TEST_F(RoomResetsTest, DroppingADoorResetRemovesItAndClearsTheExit) {
   EXPECT_FALSE(drop_door_reset(*doc, north));
 }
 
-// Deleting a room takes with it the resets that act on it or place things
-// in it, and the door resets of the exits of other rooms that led there;
-// resets of other rooms and its mobile placements stay.
+// Deleting a room takes with it the resets that act on it, the door resets
+// of the exits of other rooms that led there and, on Yes, what is placed in
+// it with its contents; resets of other rooms stay.
 TEST_F(RoomResetsTest, DeletingARoomRemovesTheResetsActingOnIt) {
   TRoom& temple = add_room(3001, "Temple");
   TRoom& square = add_room(3005, "Square");
@@ -70,20 +70,20 @@ TEST_F(RoomResetsTest, DeletingARoomRemovesTheResetsActingOnIt) {
   door(square, kNorth, 3001, &square_door);
   door(hall, kDown, 3001, &hall_door);
   view.clear();
-  app.ui.answers.push_back(Answer::Yes);  // mobiles are reset there
+  app.ui.answers.push_back(Answer::Yes);  // the placements go too
 
   delete_record(*doc, kRooms, 1);
 
   EXPECT_EQ(app.ui.questions().size(), 1u);
   EXPECT_EQ(doc->rooms.size(), 2u);
-  EXPECT_EQ(commands(), "DPOM");
+  EXPECT_EQ(commands(), "DO");
   EXPECT_FALSE(temple.has_exit(kSouth));
   EXPECT_EQ(temple.exits[kSouth].door_reset, nullptr);
   EXPECT_EQ(hall.exits[kDown].door_reset, &hall_door);
   int removed_resets = 0;
   for (const Notification& n : view.events) removed_resets += n.event == kRecordRemoved && n.collection == kResets;
-  EXPECT_EQ(removed_resets, 4);
-  EXPECT_EQ(doc->mob_resets.size(), 1u);
+  EXPECT_EQ(removed_resets, 6);
+  EXPECT_TRUE(doc->mob_resets.empty());
 }
 
 TEST_F(RoomResetsTest, ResetsOfADuplicateVnumStayWithTheRoomTheyReach) {

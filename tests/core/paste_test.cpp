@@ -108,15 +108,18 @@ TEST_P(PasteTest, TextThatIsNotSuchARecordIsRefusedAndChangesNothing) {
   const struct {
     int collection;
     const char* text;
+    const char* message;
   } cases[] = {
-      {kRooms, "hello world"},
-      {kRooms, ""},
-      {kObjects, "#3010\r\nstaff~\r\n"},          // cut short
-      {kMobiles, "#3000\r\nwizard~\r\n#3001\r\n"},  // not a whole mobile
-      {kShops, "3000 x"},
-      {kMobResets, "O 0 3010 0 3001\r\n"},  // a reset, but no placement
-      {kResets, "Hello there\r\n"},
-      {kHelps, "0 TEMPLE~\r\ntext~\r\n"},
+      {kRooms, "hello world", "The clipboard holds no rooms (it must start with #vnum)."},
+      {kRooms, "", "The clipboard holds no rooms (it must start with #vnum)."},
+      {kObjects, "#3010\r\nstaff~\r\n", "The clipboard holds no objects (it must start with #vnum)."},  // cut short
+      {kMobiles, "#3000\r\nwizard~\r\n#3001\r\n",  // not a whole mobile
+       "The clipboard holds no mobiles (it must start with #vnum)."},
+      {kShops, "3000 x", "The clipboard holds no shops (it must start with the keeper's vnum)."},
+      {kMobResets, "O 0 3010 0 3001\r\n",  // a reset, but no placement
+       "The clipboard holds no mobile resets (it must start with M)."},
+      {kResets, "Hello there\r\n", "The clipboard holds no resets (it must start with a reset letter)."},
+      {kHelps, "0 TEMPLE~\r\ntext~\r\n", "Helps cannot be pasted."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -124,7 +127,10 @@ TEST_P(PasteTest, TextThatIsNotSuchARecordIsRefusedAndChangesNothing) {
     const size_t messages = app.ui.messages().size();
     EXPECT_FALSE(paste_record(*other, c.collection).pasted);
     ASSERT_EQ(app.ui.messages().size(), messages + 1);
-    EXPECT_NE(app.ui.messages().back().find("The Clipboard does not hold"), std::string::npos);
+    EXPECT_EQ(app.ui.messages().back(), c.message);
+    // The reader's report stands behind the details button.
+    EXPECT_FALSE(app.ui.log.back().details.empty());
+    EXPECT_EQ(app.ui.log.back().icon, MessageIcon::Stop);
   }
   EXPECT_FALSE(other->is_dirty());
   EXPECT_EQ(other->history().step_count(), 0u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "write_fixture.h"
 
 namespace brg {
@@ -42,22 +44,46 @@ TEST(WriteHeaderTest, AreaDataLeavesOutWhatIsNotSet) {
 TEST(WriteHeaderTest, Rom24AreaBlockTakesItsRangeFromTheFirstAndLastRoom) {
   const struct {
     std::vector<int16_t> rooms;
+    std::optional<AreaVnumRange> given;  // by the builder
     const char* range;
   } cases[] = {
-      {{3001, 3020, 3050}, "3000 3099"},
-      {{3001, 3050, 2950}, "3000 2999"},
-      {{}, "0 0"},
+      {{3001, 3020, 3050}, std::nullopt, "3000 3099"},
+      {{3001, 3050, 2950}, std::nullopt, "3000 2999"},
+      {{}, std::nullopt, "0 0"},
+      {{3001, 3020}, AreaVnumRange{3001, 3199}, "3001 3199"},
+      {{}, AreaVnumRange{9900, 9999}, "9900 9999"},
   };
   for (const auto& c : cases) {
     WriteFixture f(AreaFormat::ROM24);
     f.doc->set_path("/srv/mud/area.d/midgaard.are");
     f.doc->name = "{ All } Diku    Midgaard";
     f.doc->short_name = "Midgaard";
+    f.doc->vnum_range = c.given;
     for (int16_t vnum : c.rooms) f.add(f.doc->rooms, vnum);
     auto ctx = f.ctx();
     write_header(ctx);
     EXPECT_EQ(f.out, std::string("#AREA\r\nmidgaard.are~\r\nMidgaard~\r\n{ All } Diku    Midgaard~\r\n") + c.range +
                          "\r\n\r\n");
+  }
+}
+
+TEST(WriteHeaderTest, ANewAreaHasANameAndARangeOfItsOwn) {
+  const struct {
+    const char* entry;
+    std::optional<AreaVnumRange> range;
+  } cases[] = {
+      {"9900", AreaVnumRange{9900, 9999}},
+      {"32700", AreaVnumRange{32700, 32767}},
+      {"0", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    TestApp app(AreaFormat::ROM24);
+    auto doc = app.new_document();
+    app.ui.inputs.push_back(std::string(c.entry));
+    ASSERT_TRUE(doc->Open());
+    EXPECT_EQ(doc->short_name, "New Area");
+    EXPECT_EQ(doc->name, "{ 5 35} B.R.G.  Prototype for New Area");
+    EXPECT_EQ(doc->vnum_range, c.range) << c.entry;
   }
 }
 

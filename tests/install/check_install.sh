@@ -61,6 +61,20 @@ metainfo=$root/share/metainfo/$app.metainfo.xml
 out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo does not name version $version"
 
+grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metainfo names no MIT licence"
+
+# Debian's machine-readable copyright file: its header, the MIT licence and
+# the licence text as the source tree holds it.
+copyright=$root/share/doc/bramblegate/copyright
+head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: MIT' "$copyright" || fail "the copyright file names no MIT licence"
+grep -qx 'Copyright: 2026 The BRAMBLEGATE developers' "$copyright" || fail "the copyright file names no holder"
+grep -qx ' Copyright (c) 2026 The BRAMBLEGATE developers' "$copyright" || fail "the copyright file lacks the licence text"
+# Two paragraph breaks; an empty line inside the licence text would end it.
+[ "$(grep -c '^$' "$copyright")" = 2 ] || fail "the copyright file's paragraphs are broken"
+grep -q 'Copyright (c) 2026 The BRAMBLEGATE developers' "$here/../../LICENSE" || fail "LICENSE names another holder"
+
 mime=$root/share/mime/packages/bramblegate.xml
 xmllint --noout "$mime" || fail "xmllint: the file type is not well-formed"
 xpath() { xmllint --xpath "$1" "$mime"; }

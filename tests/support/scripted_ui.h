@@ -18,6 +18,7 @@ class ScriptedUi : public UserInteraction {
     std::string caption;
     std::string text;
     MessageIcon icon = MessageIcon::Information;
+    std::string details = {};  // what stood behind a details button
   };
 
   // Answers used, in order, before the defaults below.
@@ -41,6 +42,10 @@ class ScriptedUi : public UserInteraction {
   }
   void message(const std::string& caption, const std::string& text, MessageIcon icon) override {
     log.push_back({Kind::Message, caption, text, icon});
+  }
+  void message_with_details(const std::string& caption, const std::string& text, const std::string& details,
+                            MessageIcon icon) override {
+    log.push_back({Kind::Message, caption, text, icon, details});
   }
   std::optional<std::string> input_line(const std::string& caption, const std::string& prompt,
                                         const std::string& initial, int max_length) override {

@@ -4,16 +4,16 @@ namespace brg::app {
 
 const QList<CommandInfo>& command_table() {
   static const QList<CommandInfo> table = {
-      {kCmFileNew, "&File", "&New", {}, "Creates a new zone\nNew Zone"},
-      {kCmFileOpen, "&File", "&Open...", {}, "Opens an existing zone\nOpen File"},
-      {kCmFileClose, "&File", "&Close", {}, "Close this zone"},
+      {kCmFileNew, "&File", "&New\tCtrl+N", {QKeySequence(Qt::CTRL | Qt::Key_N)}, "Creates a new zone\nNew Zone"},
+      {kCmFileOpen, "&File", "&Open...\tCtrl+O", {QKeySequence(Qt::CTRL | Qt::Key_O)}, "Opens an existing zone\nOpen File"},
+      {kCmFileClose, "&File", "&Close\tCtrl+W", {QKeySequence(Qt::CTRL | Qt::Key_W)}, "Close this zone"},
       {kCmFileSave, "&File", "&Save\tCtrl-S", {QKeySequence(Qt::CTRL | Qt::Key_S)}, "Saves this zone\nSave File"},
       {kCmFileSaveAs, "&File", "Save &As...", {}, "Saves this zone with a new name"},
       {kCmFileFormat, "&File", "&File Format", {}, "Toggle between Merc, TFC and Envy Formats"},
       {kCmFilePrintPreview, "&File", "Print Pre&view...", {}, "Display what print will look like\nPrint Preview"},
       {kCmFilePrint, "&File", "&Print...", {}, "Print this view\nPrint"},
       {kCmFilePrintSetup, "&File", "P&rint Setup...", {}, "Setup print characteristics"},
-      {kCmExit, "&File", "E&xit\tAlt+F4", {QKeySequence(Qt::ALT | Qt::Key_F4)},
+      {kCmExit, "&File", "E&xit\tCtrl+Q", {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::Key_F4)},
        "Quits B.R.G. and prompts to save the zones"},
       {kCmEditUndo, "&Edit", "&Undo\tCtrl+Z", {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)},
        "Takes back the last change to this zone\nUndo"},
@@ -32,8 +32,8 @@ const QList<CommandInfo>& command_table() {
       // The menu shows Del, but the key is not bound here: the list views
       // take it and ask first, since a stray key press must not delete.
       {kCmEditDelete, "&Edit", "&Delete\tDel", {}, "Deletes the selection"},
-      {kCmFind, "&Search", "&Find...", {}, "Finds the specified text\nSearch"},
-      {kCmFindNext, "&Search", "&Next", {QKeySequence(Qt::Key_F3)}, "Finds the next match\nContinue Search"},
+      {kCmFind, "&Search", "&Find...\tCtrl+F", {QKeySequence(Qt::CTRL | Qt::Key_F)}, "Finds the specified text\nSearch"},
+      {kCmFindNext, "&Search", "&Next\tF3", {QKeySequence(Qt::Key_F3)}, "Finds the next match\nContinue Search"},
       {kCmCascade, "&Window", "&Cascade", {}, "Cascades open windows"},
       {kCmTile, "&Window", "&Tile", {}, "Tiles open windows"},
       {kCmArrangeIcons, "&Window", "Arrange &Icons", {}, "Arranges iconic windows along bottom"},
@@ -59,7 +59,7 @@ QString tooltip_hint(const QString& hint) {
 }
 
 QString open_menu_text(const QString& format_name) {
-  return QStringLiteral("&Open (%1 format)...").arg(format_name);
+  return QStringLiteral("&Open (%1 format)...\tCtrl+O").arg(format_name);
 }
 QString save_menu_text(const QString& format_name) {
   return QStringLiteral("&Save (%1 format)\tCtrl-S").arg(format_name);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/app/open_failure.h"
 #include "app/app/qt_text.h"
 #include "app/app/save_conversion.h"
 #include "app/app/world_renumber.h"
@@ -180,8 +181,8 @@ TAreaDocument* TDocManager::document_of_file(const QString& path) const {
 TAreaDocument* TDocManager::open_path(const QString& path, int template_index) {
   QFileInfo info(path);
   last_folder_ = info.absolutePath();
-  if (!info.isFile() || !info.isReadable()) {
-    settings_->ui().error(kCaptionApp, from_qt(QStringLiteral("Cannot open the file\n%1").arg(path)));
+  if (!can_open_for_reading(path)) {
+    settings_->ui().error(kCaptionApp, from_qt(open_failure_text(path)));
     return nullptr;
   }
   // A second copy of an open file would let one save silently undo the

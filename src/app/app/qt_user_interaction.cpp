@@ -60,6 +60,13 @@ void QtUserInteraction::message(const std::string& caption, const std::string& t
   run_box(box_icon(icon), caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void QtUserInteraction::message_with_details(const std::string& caption, const std::string& text,
+                                             const std::string& details, MessageIcon icon) {
+  QMessageBox box(box_icon(icon), to_qt(caption), to_qt(text), QMessageBox::Ok, QApplication::activeWindow());
+  box.setDetailedText(to_qt(details));
+  box.exec();
+}
+
 std::optional<std::string> QtUserInteraction::input_line(const std::string& caption, const std::string& prompt,
                                                          const std::string& initial, int max_length) {
   QInputDialog box(QApplication::activeWindow());

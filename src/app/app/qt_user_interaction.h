@@ -12,6 +12,8 @@ class QtUserInteraction : public UserInteraction {
   Answer ask_yes_no_cancel(const std::string& caption, const std::string& text) override;
   bool ask_ok_cancel(const std::string& caption, const std::string& text) override;
   void message(const std::string& caption, const std::string& text, MessageIcon icon) override;
+  void message_with_details(const std::string& caption, const std::string& text, const std::string& details,
+                            MessageIcon icon) override;
   std::optional<std::string> input_line(const std::string& caption, const std::string& prompt,
                                         const std::string& initial, int max_length) override;
   int ask_three_way(const std::string& caption, const std::string& text,

@@ -114,7 +114,9 @@ TRoomDialog::~TRoomDialog() = default;
 void TRoomDialog::build_window() {
   const AreaFormat format = doc_->format();
   IniFile& ini = app_->settings().private_file();
-  auto label_of = [&](const char* key, const char* fallback) { return ini.read_string(kProfileSection, key, fallback); };
+  auto label_of = [&](const char* key, int index) {
+    return RoomEditModel::named_flag_label(format, index, ini.read_string(kProfileSection, key, ""));
+  };
 
   name_ = new QLineEdit(this);
   description_ = new QPlainTextEdit(this);
@@ -128,8 +130,8 @@ void TRoomDialog::build_window() {
   auto* flags = new QGroupBox(QStringLiteral(" Room Flags "), this);
   auto* flags_layout = new QGridLayout(flags);
   const std::vector<RoomFlagBox> boxes =
-      RoomEditModel::flag_boxes(format, label_of("RFlag32768", "32768"), label_of("RFlag65536", "65536"),
-                                label_of("RFlag131072", "131072"), label_of("RFlag262144", "262144"));
+      RoomEditModel::flag_boxes(format, label_of("RFlag32768", 0), label_of("RFlag65536", 1),
+                                label_of("RFlag131072", 2), label_of("RFlag262144", 3));
   for (const RoomFlagBox& box : boxes) {
     auto* check = new QCheckBox(to_qt(box.label), flags);
     const int index = int(flag_boxes_.size());

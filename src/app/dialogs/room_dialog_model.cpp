@@ -39,6 +39,8 @@ constexpr FixedFlag kFixedFlags[] = {
 };
 constexpr uint32_t kPeacefulBit = 0x4000;
 constexpr uint32_t kNamedBits[] = {0x8000, 0x10000, 0x20000, 0x40000};
+// ROM 2.4's ROOM_GODS_ONLY, ROOM_HEROES_ONLY, ROOM_NEWBIES_ONLY and ROOM_LAW.
+constexpr const char* kRom24NamedBits[] = {"Gods Only", "Heroes Only", "Newbies Only", "Law"};
 
 std::string mobile_line(TAreaDocument& doc, int16_t vnum) {
   if (const TMobile* mobile = doc.find_mobile(vnum)) return mobile->describe();
@@ -74,6 +76,12 @@ std::vector<RoomFlagBox> RoomEditModel::flag_boxes(AreaFormat format, const std:
   const std::string* named[] = {&rflag32768, &rflag65536, &rflag131072, &rflag262144};
   for (int i = 0; i < 4; ++i) boxes.push_back({named[i]->substr(0, 31), kNamedBits[i]});
   return boxes;
+}
+
+std::string RoomEditModel::named_flag_label(AreaFormat format, int index, const std::string& stored) {
+  const std::string number = std::to_string(kNamedBits[index]);
+  if (!stored.empty() && stored != number) return stored;
+  return format == AreaFormat::ROM24 ? kRom24NamedBits[index] : number;
 }
 
 uint32_t RoomEditModel::flag_box_mask() {

@@ -86,6 +86,12 @@ class RoomEditModel {
                                              const std::string& rflag65536, const std::string& rflag131072,
                                              const std::string& rflag262144);
   static uint32_t flag_box_mask();
+  // The label of the `index`th (0 to 3) bit that brg.ini names, from the
+  // value stored there ("" when the key is missing): the builder's own name,
+  // else the stock server's name in ROM 2.4 ("Law" for 262144), else the
+  // bit's decimal value. A stored decimal value names nothing, since older
+  // settings files held the defaults themselves.
+  static std::string named_flag_label(AreaFormat format, int index, const std::string& stored);
 
   TAreaDocument& doc() const { return *doc_; }
   long position() const { return position_; }

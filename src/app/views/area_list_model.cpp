@@ -1,6 +1,7 @@
 #include "app/views/area_list_model.h"
 
 #include "app/app/qt_text.h"
+#include "core/docops/reset_list_line.h"
 #include "core/docops/vnum_index.h"
 #include "core/model/area_document.h"
 
@@ -36,7 +37,14 @@ QVariant TAreaListModel::data(const QModelIndex& index, int role) const {
 
 QString TAreaListModel::line_text(int row) const {
   std::string text;
-  if (!GetVNumIndex(*doc_, collection_, row, text, kListViewTextSize)) return {};
+  if (collection_ == kResets || collection_ == kMobResets) {
+    const TMercObj* reset = record_at(*doc_, collection_, row);
+    if (!reset) return {};
+    text = reset_list_line(static_cast<const TReset&>(*reset));
+    cut_to_buffer(text, kListViewTextSize);
+  } else if (!GetVNumIndex(*doc_, collection_, row, text, kListViewTextSize)) {
+    return {};
+  }
   // One record, one row: a line break (a help's keywords may hold one)
   // shows as a blank.
   QString line = to_qt(text);

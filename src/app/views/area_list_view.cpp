@@ -10,12 +10,15 @@
 #include "app/app/editor_registry.h"
 #include "app/app/qt_text.h"
 #include "app/app/system_beep.h"
+#include "app/dialogs/find_results_dialog.h"
 #include "app/views/area_list_model.h"
 #include "app/views/list_box.h"
 #include "app/views/room_selection.h"
 #include "core/docops/paste.h"
 #include "core/docops/record_ops.h"
 #include "core/docops/vnum_index.h"
+#include "core/docops/record_search.h"
+#include "core/docops/reset_groups.h"
 #include "core/model/area_document.h"
 #include "core/ui/user_interaction.h"
 
@@ -193,12 +196,12 @@ void TAreaListView::delete_item() {
 }
 
 // The Del key: as the menu's Delete, with its questions, but never without
-// a question of its own first, so that a stray key deletes nothing. Resets
-// are not deleted at all, which the menu's Delete says itself.
+// a question first, so that a stray key deletes nothing. A reset that takes
+// others with it asks its own question, naming them.
 void TAreaListView::delete_on_key() {
   const int row = selected_row();
   if (row < 0 || !command_enabled(kCmEditDelete)) return;
-  if (collection() != kResets) {
+  if (collection() != kResets || delete_reset_question(document(), row).empty()) {
     const QString question = QStringLiteral("Delete %1?").arg(model_->line_text(row).simplified());
     if (!document().app().ui().ask_yes_no(kCaptionApp, from_qt(question))) return;
   }
@@ -223,30 +226,53 @@ void TAreaListView::paste() {
   if (auto* main = qobject_cast<QMainWindow*>(window())) main->statusBar()->showMessage(to_qt(result.note), 10000);
 }
 
+// Find looks at every text of the records, not only at their lines; it
+// selects the first match and lists all of them. Finding nothing leaves the
+// selection where it was.
 void TAreaListView::find() {
   std::optional<std::string> text =
       document().app().ui().input_line(kCaptionApp, "Search string:", from_qt(search_), kSearchTextLimit);
   if (!text) return;
   search_ = to_qt(*text).left(kSearchTextLimit);
-  clear_selection();
-  find_next();
+  const std::string needle = from_qt(search_);
+  const long first = find_record(document(), collection(), 0, needle);
+  if (first < 0) {
+    document().app().ui().inform(kCaptionApp, "Not found");
+    return;
+  }
+  select_row(int(first));
+  show_results(search_records(document(), collection(), needle));
 }
 
 void TAreaListView::find_next() {
-  const int rows = model_->rowCount();
-  int row = selected_row() + 1;
-  if (row >= rows) {
-    system_beep();
+  const int from = selected_row() + 1;
+  if (from >= model_->rowCount()) {
+    system_beep();  // nothing follows the last line
     return;
   }
-  for (; row < rows; ++row) {
-    if (model_->line_text(row).contains(search_, Qt::CaseSensitive)) {
-      select_row(row);
-      return;
-    }
+  const long next = find_record(document(), collection(), from, from_qt(search_));
+  if (next < 0) {
+    document().app().ui().inform(kCaptionApp, "Not found");
+    return;
   }
-  clear_selection();
-  document().app().ui().inform(kCaptionApp, "Not found");
+  select_row(int(next));
+}
+
+void TAreaListView::show_results(const std::vector<SearchHit>& hits) {
+  if (!results_) {
+    results_ = new TFindResultsDialog(this);
+    connect(results_, &TFindResultsDialog::record_chosen, this, [this](int row) {
+      select_row(row);
+      list_->setFocus();
+    });
+  }
+  QStringList records;
+  records.reserve(qsizetype(hits.size()));
+  for (const SearchHit& hit : hits) records.append(model_->line_text(int(hit.position)));
+  results_->setWindowTitle(QStringLiteral("Find Results - %1").arg(view_name()));
+  results_->show_hits(search_, hits, records);
+  results_->show();
+  results_->raise();
 }
 
 std::optional<QStringList> TAreaListView::print_lines() const {

@@ -5,11 +5,13 @@
 
 #include "app/views/area_view.h"
 #include "app/views/list_box.h"
+#include "core/docops/record_search.h"
 
 namespace brg::app {
 
 class EditorRegistry;
 class TAreaListModel;
+class TFindResultsDialog;
 
 // The seven list views: their names, collections and behaviour on removal.
 struct ListViewKind {
@@ -58,6 +60,8 @@ class TAreaListView : public TAreaView {
   void find_next();
 
   const QString& search_text() const { return search_; }
+  // The results of the last Find, or nullptr before the first.
+  TFindResultsDialog* find_results() const { return results_; }
 
  private:
   void remember_place(bool keep_place);
@@ -66,11 +70,13 @@ class TAreaListView : public TAreaView {
   // The Rooms list tells the maps of its document what it selects and
   // follows what they select.
   void share_room_selection();
+  void show_results(const std::vector<SearchHit>& hits);
 
   EditorRegistry* editors_;
   std::unique_ptr<TAreaListModel> model_;
   TListBox* list_;
   QString search_;
+  TFindResultsDialog* results_ = nullptr;
   int kept_selection_ = -1;
   int kept_top_ = 0;
 };

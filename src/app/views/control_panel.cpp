@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <limits>
@@ -67,17 +68,44 @@ TControlPanel::TControlPanel(TAreaDocument& doc, QWidget* parent)
 TControlPanel::~TControlPanel() { document().detach(this); }
 
 void TControlPanel::build() {
-  name_ = new QLineEdit(this);
+  // The fields scroll inside the panel rather than squeeze below the size
+  // they read at; OK, Cancel and Help stay in view.
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* page = new QWidget(scroll);
+  scroll->setWidget(page);
+
+  name_ = new QLineEdit(page);
   keep_tildes_out(name_);
-  recall_ = new QComboBox(this);
+  credits_ = new QLineEdit(page);
+  keep_tildes_out(credits_);
+  vnum_low_ = new QSpinBox(page);
+  vnum_high_ = new QSpinBox(page);
+  for (QSpinBox* box : {vnum_low_, vnum_high_})
+    box->setRange(std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+  recall_ = new QComboBox(page);
   recall_->setMaxVisibleItems(20);
-  troll_ = new QCheckBox(QStringLiteral("Use &Troll AREADATA"), this);
+  troll_ = new QCheckBox(QStringLiteral("Use &Troll AREADATA"), page);
 
   auto* top = new QFormLayout;
-  auto* name_label = new QLabel(QStringLiteral("&Name:"), this);
+  auto* name_label = new QLabel(QStringLiteral("&Name:"), page);
   name_label->setBuddy(name_);
   top->addRow(name_label, name_);
-  auto* recall_label = new QLabel(QStringLiteral("Reca&ll Room:"), this);
+  credits_label_ = new QLabel(QStringLiteral("Cr&edits:"), page);
+  credits_label_->setBuddy(credits_);
+  top->addRow(credits_label_, credits_);
+  vnums_label_ = new QLabel(QStringLiteral("&Vnums:"), page);
+  vnums_label_->setBuddy(vnum_low_);
+  vnums_ = new QWidget(page);
+  auto* vnums = new QHBoxLayout(vnums_);
+  vnums->setContentsMargins(0, 0, 0, 0);
+  vnums->addWidget(vnum_low_);
+  vnums->addWidget(new QLabel(QStringLiteral("to"), vnums_));
+  vnums->addWidget(vnum_high_);
+  vnums->addStretch();
+  top->addRow(vnums_label_, vnums_);
+  auto* recall_label = new QLabel(QStringLiteral("Reca&ll Room:"), page);
   recall_label->setBuddy(recall_);
   top->addRow(recall_label, recall_);
   top->addRow(QString(), troll_);
@@ -85,7 +113,7 @@ void TControlPanel::build() {
   recall_label->setEnabled(recall_written);
   recall_->setEnabled(recall_written);
 
-  troll_group_ = new QGroupBox(QStringLiteral(" Troll Area Data "), this);
+  troll_group_ = new QGroupBox(QStringLiteral(" Troll Area Data "), page);
   auto* weather = new QGroupBox(QStringLiteral("&Weather"), troll_group_);
   auto* weather_grid = new QGridLayout(weather);
   const char* const rows[] = {"Temp", "Precip", "Wind", "Magic"};
@@ -114,18 +142,18 @@ void TControlPanel::build() {
   troll_form->addRow(QString(), coherence_);
   troll_layout->addLayout(troll_form);
 
-  toughest_ = new QLineEdit(this);
+  toughest_ = new QLineEdit(page);
   toughest_->setReadOnly(true);
-  weakest_ = new QLineEdit(this);
+  weakest_ = new QLineEdit(page);
   weakest_->setReadOnly(true);
   auto* mobs = new QFormLayout;
   mobs->addRow(QStringLiteral("Toughest Mob:"), toughest_);
   mobs->addRow(QStringLiteral("Weakest Mob:"), weakest_);
 
-  stronger_ = new QPushButton(QStringLiteral("Mobs 10% &stronger"), this);
-  weaker_ = new QPushButton(QStringLiteral("Mobs 10% weaker"), this);
-  renumber_ = new QPushButton(QStringLiteral("&Renumber Zone"), this);
-  clipboard_ = new QPushButton(QStringLiteral("&Text to Clipboard"), this);
+  stronger_ = new QPushButton(QStringLiteral("Mobs 10% &stronger"), page);
+  weaker_ = new QPushButton(QStringLiteral("Mobs 10% weaker"), page);
+  renumber_ = new QPushButton(QStringLiteral("&Renumber Zone"), page);
+  clipboard_ = new QPushButton(QStringLiteral("&Text to Clipboard"), page);
   auto* actions = new QHBoxLayout;
   for (QPushButton* button : {stronger_, weaker_, renumber_, clipboard_}) {
     button->setAutoDefault(false);
@@ -135,15 +163,17 @@ void TControlPanel::build() {
 
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
 
-  olc_header_ = new OlcHeaderFields(document(), this);
+  olc_header_ = new OlcHeaderFields(document(), page);
 
+  auto* fields_layout = new QVBoxLayout(page);
+  fields_layout->addLayout(top);
+  fields_layout->addWidget(olc_header_);
+  fields_layout->addWidget(troll_group_);
+  fields_layout->addLayout(mobs);
+  fields_layout->addLayout(actions);
+  fields_layout->addStretch();
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addWidget(olc_header_);
-  layout->addWidget(troll_group_);
-  layout->addLayout(mobs);
-  layout->addLayout(actions);
-  layout->addStretch();
+  layout->addWidget(scroll, 1);
   layout->addWidget(buttons_);
 
   connect(troll_, &QCheckBox::toggled, this, &TControlPanel::enable_troll_fields);
@@ -158,6 +188,13 @@ void TControlPanel::build() {
 
 void TControlPanel::fill(const PanelFields& fields) {
   set_text_limited(name_, fields.name);
+  set_text_limited(credits_, fields.credits);
+  vnum_low_->setValue(fields.vnum_low);
+  vnum_high_->setValue(fields.vnum_high);
+  const bool rom24 = model_.rom24_header();
+  for (QWidget* row : {static_cast<QWidget*>(credits_label_), static_cast<QWidget*>(credits_),
+                       static_cast<QWidget*>(vnums_label_), vnums_})
+    row->setVisible(rom24);
   fill_recall(fields.recall);
   troll_->setChecked(fields.troll_areadata);
   for (int i = 0; i < kWeatherFieldCount; ++i) {
@@ -171,9 +208,9 @@ void TControlPanel::fill(const PanelFields& fields) {
   set_text_limited(timezone_, fields.timezone);
   set_text_limited(repop_, fields.repop);
   coherence_->setChecked(fields.ignore_exit_coherence);
-  toughest_->setText(model_.toughest_mobile());
-  weakest_->setText(model_.weakest_mobile());
+  show_mobile_extremes();
   enable_troll_fields();
+  shown_ = this->fields();
 }
 
 void TControlPanel::fill_recall(const RecallChoice& choice) {
@@ -201,6 +238,9 @@ void TControlPanel::enable_troll_fields() {
 PanelFields TControlPanel::fields() const {
   PanelFields fields;
   fields.name = name_->text();
+  fields.credits = credits_->text();
+  fields.vnum_low = vnum_low_->value();
+  fields.vnum_high = vnum_high_->value();
   fields.recall = chosen_recall();
   fields.troll_areadata = troll_->isChecked();
   for (int i = 0; i < kWeatherFieldCount; ++i) fields.weather[i] = weather_[i]->value();
@@ -238,22 +278,35 @@ bool TControlPanel::ok() {
   const PanelFields now = fields();
   if (const std::optional<PanelRefusal> refusal = model_.check(now)) {
     document().app().ui().error(kCaptionApp, refusal->message);
-    QLineEdit* field = refusal->field == PanelRefusal::Name       ? name_
-                       : refusal->field == PanelRefusal::Timezone ? timezone_
-                                                                  : repop_;
+    QWidget* field = refused_field(refusal->field);
     field->setFocus();
-    field->selectAll();
+    if (auto* line = qobject_cast<QLineEdit*>(field)) line->selectAll();
+    if (auto* box = qobject_cast<QSpinBox*>(field)) box->selectAll();
     return false;
   }
   if (!olc_header_->check()) return false;
+  bool stored = false;
   {
+    // One step for the panel's fields and the OLC header; none when
+    // nothing changed.
     EditStep step(document(), "Edit Area Data");
-    store_area_settings(document(), model_.settings(now));
+    stored = store_area_settings(document(), model_.settings(now));
     olc_header_->store();
   }
-  emit area_data_stored();
+  if (stored) emit area_data_stored();
   close_panel();
   return true;
+}
+
+QWidget* TControlPanel::refused_field(int field) const {
+  switch (field) {
+    case PanelRefusal::Name: return name_;
+    case PanelRefusal::Credits: return credits_;
+    case PanelRefusal::VnumLow: return vnum_low_;
+    case PanelRefusal::VnumHigh: return vnum_high_;
+    case PanelRefusal::Timezone: return timezone_;
+    default: return repop_;
+  }
 }
 
 void TControlPanel::cancel() { close_panel(); }
@@ -267,11 +320,32 @@ void TControlPanel::close_panel() {
     close();
 }
 
-void TControlPanel::document_changed(int, const ChangeHint& hint) {
-  if (hint.collection == kRooms) fill_recall(chosen_recall());
+// The panel shows the document as it is now (after a renumber, an undo, a
+// store elsewhere). Fields the builder has begun to edit keep the edits:
+// the panel is then refilled only where it merely reports.
+void TControlPanel::refresh() {
+  if (fields() == shown_) {
+    fill(model_.fields());
+    return;
+  }
+  fill_recall(chosen_recall());
+  show_mobile_extremes();
 }
 
-void TControlPanel::document_reverted() { fill_recall(chosen_recall()); }
+void TControlPanel::show_mobile_extremes() {
+  toughest_->setText(model_.toughest_mobile());
+  weakest_->setText(model_.weakest_mobile());
+}
+
+// Rooms make the recall list and the derived vnum range; mobiles the
+// toughest and weakest. The area data itself changes only in steps that
+// come as a revert.
+void TControlPanel::document_changed(int, const ChangeHint& hint) {
+  if (hint.collection == kRooms) refresh();
+  if (hint.collection == kMobiles) show_mobile_extremes();
+}
+
+void TControlPanel::document_reverted() { refresh(); }
 // The header was read again too: the fields show the file's.
 void TControlPanel::document_reloaded() { fill(model_.fields()); }
 

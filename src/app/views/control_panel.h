@@ -13,18 +13,20 @@ class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
 namespace brg::app {
 
-// "Control Panel": the area-wide data (name, recall room, #AREADATA) and
-// the area-wide actions (mobiles stronger or weaker, renumbering, all texts
-// to the clipboard). The fields are filled once; the recall list follows
-// the rooms, keeping what is chosen.
 class OlcHeaderFields;
 
+// "Control Panel": the area-wide data (name, recall room, #AREADATA; in
+// ROM 2.4 also the credits and the vnum range) and the area-wide actions
+// (mobiles stronger or weaker, renumbering, all texts to the clipboard).
+// The fields follow every change of the document until the builder edits
+// them; the recall list and the toughest and weakest mobiles always do.
 class TControlPanel : public TAreaView, public DocumentObserver {
   Q_OBJECT
 
@@ -35,6 +37,9 @@ class TControlPanel : public TAreaView, public DocumentObserver {
   ~TControlPanel() override;
 
   QLineEdit* name_field() const { return name_; }
+  QLineEdit* credits_field() const { return credits_; }
+  QSpinBox* vnum_low_field() const { return vnum_low_; }
+  QSpinBox* vnum_high_field() const { return vnum_high_; }
   QComboBox* recall_list() const { return recall_; }
   QCheckBox* troll_box() const { return troll_; }
   QSpinBox* weather_field(int field) const { return weather_[field]; }
@@ -84,10 +89,21 @@ class TControlPanel : public TAreaView, public DocumentObserver {
   RecallChoice chosen_recall() const;
   void enable_troll_fields();
   void close_panel();
+  void refresh();
+  void show_mobile_extremes();
+  QWidget* refused_field(int field) const;
 
   ControlPanelModel model_;
   RecallList recall_entries_;
+  // What the fields showed when last filled, to tell the builder's edits.
+  PanelFields shown_;
   QLineEdit* name_;
+  QLabel* credits_label_;
+  QLineEdit* credits_;
+  QLabel* vnums_label_;
+  QWidget* vnums_;
+  QSpinBox* vnum_low_;
+  QSpinBox* vnum_high_;
   QComboBox* recall_;
   QCheckBox* troll_;
   QGroupBox* troll_group_;

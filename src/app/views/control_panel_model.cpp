@@ -4,6 +4,7 @@
 
 #include "app/app/qt_text.h"
 #include "core/docops/vnum_index.h"
+#include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"
 #include "core/model/text_util.h"
 
@@ -29,6 +30,7 @@ int TAreaData::*weather_member(int field) {
 }
 
 constexpr int kIgnoreExitCoherence = 1;
+constexpr int kHighestVnum = 32767;
 
 bool latin1_only(const QString& text) {
   for (QChar c : text)
@@ -63,7 +65,11 @@ ControlPanelModel::ControlPanelModel(const TAreaDocument& doc) : doc_(&doc) {}
 PanelFields ControlPanelModel::fields() const {
   const TAreaDocument& doc = *doc_;
   PanelFields fields;
-  fields.name = to_qt(doc.name);
+  fields.name = to_qt(rom24_header() ? doc.short_name : doc.name);
+  fields.credits = to_qt(doc.name);
+  const AreaVnumRange range = rom24_vnum_range(doc);
+  fields.vnum_low = range.low;
+  fields.vnum_high = range.high;
   fields.recall = choice_of(doc.recall);
   fields.troll_areadata = doc.areadata_end != 0;
   for (int i = 0; i < kWeatherFieldCount; ++i) fields.weather[i] = doc.area_data.*weather_member(i);
@@ -73,6 +79,8 @@ PanelFields ControlPanelModel::fields() const {
   fields.ignore_exit_coherence = (doc.area_data.flags & kIgnoreExitCoherence) != 0;
   return fields;
 }
+
+bool ControlPanelModel::rom24_header() const { return dialect(doc_->format()).rom24_layout && !doc_->areadata_end; }
 
 RecallChoice ControlPanelModel::choice_of(int recall) const {
   if (recall == -1) return {};
@@ -108,6 +116,11 @@ int ControlPanelModel::timezone_value(const QString& text) {
 std::optional<PanelRefusal> ControlPanelModel::check(const PanelFields& fields) const {
   if (!latin1_only(fields.name))
     return PanelRefusal{PanelRefusal::Name, "The name holds a character an area file cannot hold."};
+  if (rom24_header() && !latin1_only(fields.credits))
+    return PanelRefusal{PanelRefusal::Credits, "The credits hold a character an area file cannot hold."};
+  if (rom24_header()) {
+    if (std::optional<PanelRefusal> refusal = check_vnum_range(fields)) return refusal;
+  }
   if (!latin1_only(fields.repop))
     return PanelRefusal{PanelRefusal::Repop, "The message holds a character an area file cannot hold."};
   const int timezone = timezone_value(fields.timezone);
@@ -118,7 +131,13 @@ std::optional<PanelRefusal> ControlPanelModel::check(const PanelFields& fields) 
 
 AreaSettings ControlPanelModel::settings(const PanelFields& fields) const {
   AreaSettings settings = area_settings_of(*doc_);
-  settings.name = stored_text(fields.name, doc_->name);
+  if (rom24_header()) {
+    settings.short_name = stored_text(fields.name, doc_->short_name);
+    settings.name = stored_text(fields.credits, doc_->name);
+    if (vnum_range_edited(fields)) settings.vnum_range = AreaVnumRange{fields.vnum_low, fields.vnum_high};
+  } else {
+    settings.name = stored_text(fields.name, doc_->name);
+  }
   switch (fields.recall.kind) {
     case RecallChoice::Temple: settings.recall = -1; break;
     case RecallChoice::Room: settings.recall = fields.recall.room->vnum; break;
@@ -135,6 +154,33 @@ AreaSettings ControlPanelModel::settings(const PanelFields& fields) const {
   else
     data.flags &= ~kIgnoreExitCoherence;
   return settings;
+}
+
+bool ControlPanelModel::vnum_range_edited(const PanelFields& fields) const {
+  return AreaVnumRange{fields.vnum_low, fields.vnum_high} != rom24_vnum_range(*doc_);
+}
+
+// A range the builder gives must hold every record of the area; the range
+// the file already names is left as it is.
+std::optional<PanelRefusal> ControlPanelModel::check_vnum_range(const PanelFields& fields) const {
+  if (!vnum_range_edited(fields)) return std::nullopt;
+  const int low = fields.vnum_low, high = fields.vnum_high;
+  if (low < 1 || low > kHighestVnum)
+    return PanelRefusal{PanelRefusal::VnumLow, "The lowest vnum must be from 1 to 32767."};
+  if (high < low || high > kHighestVnum)
+    return PanelRefusal{PanelRefusal::VnumHigh, format("The highest vnum must be from %d to 32767.", low)};
+  auto outside = [&](const char* kind, int vnum) -> std::optional<PanelRefusal> {
+    if (vnum >= low && vnum <= high) return std::nullopt;
+    return PanelRefusal{vnum < low ? PanelRefusal::VnumLow : PanelRefusal::VnumHigh,
+                        format("%s #%d lies outside the vnums %d to %d.", kind, vnum, low, high)};
+  };
+  for (const TRoom& room : doc_->rooms)
+    if (auto refusal = outside("Room", room.vnum)) return refusal;
+  for (const TMobile& mobile : doc_->mobiles)
+    if (auto refusal = outside("Mobile", mobile.vnum)) return refusal;
+  for (const TObject& object : doc_->objects)
+    if (auto refusal = outside("Object", object.vnum)) return refusal;
+  return std::nullopt;
 }
 
 QString ControlPanelModel::toughest_mobile() const {

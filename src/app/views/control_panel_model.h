@@ -51,9 +51,15 @@ ValueRange weather_range(int field, int current);
 inline constexpr int kLowestTimezone = -24;
 inline constexpr int kHighestTimezone = 24;
 
-// Everything the panel's fields hold, as the user left them.
+// Everything the panel's fields hold, as the user left them. A ROM 2.4
+// header names the area twice, as the file holds them: `name` is then its
+// area name and `credits` its credits line; elsewhere `name` is the one
+// name of the file. The vnum range is the ROM 2.4 header's.
 struct PanelFields {
   QString name;
+  QString credits;
+  int vnum_low = 0;
+  int vnum_high = 0;
   RecallChoice recall;
   bool troll_areadata = false;
   std::array<int, kWeatherFieldCount> weather{};
@@ -61,11 +67,13 @@ struct PanelFields {
   QString timezone;
   QString repop;
   bool ignore_exit_coherence = false;
+
+  bool operator==(const PanelFields&) const = default;
 };
 
 // A refused field: which one and why.
 struct PanelRefusal {
-  enum Field { Name, Timezone, Repop };
+  enum Field { Name, Credits, VnumLow, VnumHigh, Timezone, Repop };
   Field field;
   std::string message;
 };
@@ -77,6 +85,10 @@ class ControlPanelModel {
 
   // The fields as the document fills them.
   PanelFields fields() const;
+
+  // Whether the document is written with a ROM 2.4 #AREA header (not an
+  // #AREADATA block), which holds a name, a credits line and a vnum range.
+  bool rom24_header() const;
 
   // The choice a recall vnum stands for in this area now.
   RecallChoice choice_of(int recall) const;
@@ -96,6 +108,9 @@ class ControlPanelModel {
   static int timezone_value(const QString& text);
 
  private:
+  bool vnum_range_edited(const PanelFields& fields) const;
+  std::optional<PanelRefusal> check_vnum_range(const PanelFields& fields) const;
+
   const TAreaDocument* doc_;
 };
 

@@ -31,17 +31,21 @@ void change_levels(TAreaDocument& doc, const char* step_name, int16_t (*change)(
 }  // namespace
 
 AreaSettings area_settings_of(const TAreaDocument& doc) {
-  return AreaSettings{doc.name, doc.recall, doc.areadata_end, doc.area_data};
+  return AreaSettings{doc.name, doc.short_name, doc.vnum_range, doc.recall, doc.areadata_end, doc.area_data};
 }
 
-void store_area_settings(TAreaDocument& doc, const AreaSettings& settings) {
+bool store_area_settings(TAreaDocument& doc, const AreaSettings& settings) {
+  if (settings == area_settings_of(doc)) return false;
   EditStep step(doc, "Edit Area Data");
   doc.name = settings.name;
+  doc.short_name = settings.short_name;
+  doc.vnum_range = settings.vnum_range;
   doc.recall = settings.recall;
   doc.areadata_end = settings.areadata_end;
   doc.area_data = settings.area_data;
   doc.area_data.has_weather = 1;
   doc.set_dirty();
+  return true;
 }
 
 void store_olc_header(TAreaDocument& doc, const std::string& builders, int32_t security) {

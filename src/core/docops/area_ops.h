@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/model/area_document.h"
@@ -10,6 +11,8 @@ namespace brg {
 // The area-wide data the control panel edits, as one value.
 struct AreaSettings {
   std::string name;
+  std::string short_name;
+  std::optional<AreaVnumRange> vnum_range;
   int16_t recall = -1;
   int areadata_end = 0;
   TAreaData area_data;
@@ -20,9 +23,10 @@ struct AreaSettings {
 AreaSettings area_settings_of(const TAreaDocument& doc);
 
 // Stores the values into the document (the weather counts as set from now
-// on) and marks it changed whether or not anything differs. No view shows
-// these fields, so no notification is sent. One step "Edit Area Data".
-void store_area_settings(TAreaDocument& doc, const AreaSettings& settings);
+// on) and marks it changed, in one step "Edit Area Data"; values equal to
+// the document's change nothing and record no step. No view shows these
+// fields, so no notification is sent. False when nothing differed.
+bool store_area_settings(TAreaDocument& doc, const AreaSettings& settings);
 
 // Stores the OLC header's builders and security when they differ, in one
 // step "Edit Area Data" (or the step already open).

@@ -14,8 +14,17 @@
 namespace brg {
 namespace {
 
-constexpr const char* kKindNames[kCollectionCount] = {"a mobile", "an object", "a room", "a help",
-                                                      "a shop",   "a reset",   "a mobile reset"};
+// What Paste says when the clipboard holds no record of the list's kind;
+// the reader's report stays behind the message's details button.
+constexpr const char* kNoRecordOnClipboard[kCollectionCount] = {
+    "The clipboard holds no mobiles (it must start with #vnum).",
+    "The clipboard holds no objects (it must start with #vnum).",
+    "The clipboard holds no rooms (it must start with #vnum).",
+    "Helps cannot be pasted.",
+    "The clipboard holds no shops (it must start with the keeper's vnum).",
+    "The clipboard holds no resets (it must start with a reset letter).",
+    "The clipboard holds no mobile resets (it must start with M).",
+};
 
 // A vnum of the document's kind that is free: the one asked for, else the
 // kind's next free vnum, else the first free one above the one asked for.
@@ -44,8 +53,7 @@ PasteResult paste_record(TAreaDocument& doc, int collection) {
   std::string problem;
   std::unique_ptr<TAreaDocument> source = read_record_text(app, collection, app.clipboard().get_text(), problem);
   if (!source) {
-    app.ui().error(kCaptionApp, format("The Clipboard does not hold %s in area-file form.", kKindNames[collection]) +
-                                    "\r\n\r\n" + problem);
+    app.ui().message_with_details(kCaptionApp, kNoRecordOnClipboard[collection], problem, MessageIcon::Stop);
     return result;
   }
 
@@ -80,8 +88,12 @@ PasteResult paste_record(TAreaDocument& doc, int collection) {
       // The room is stored as a new room of this document, not as the
       // pending room of a dialog that may be open elsewhere.
       std::unique_ptr<TRoom> pending = std::move(app.pending_new_room());
-      store_room(doc, room, -1);
+      TRoom* added = store_room(doc, room, -1);
       app.pending_new_room() = std::move(pending);
+      // A room cut and pasted back finds the mobiles the Cut left placed in it.
+      if (added && doc.find_room(added->vnum) == added)
+        for (TMobReset* placement : doc.mob_resets)
+          if (placement->argument3 == added->vnum) added->room_mob_resets.push_back(placement);
       result.position = long(doc.rooms.size()) - 1;
       break;
     }

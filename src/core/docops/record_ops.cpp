@@ -4,6 +4,7 @@
 
 #include "core/docops/edit_step.h"
 #include "core/docops/record_editor.h"
+#include "core/docops/reset_groups.h"
 #include "core/docops/reset_maintenance.h"
 #include "core/docops/room_resets.h"
 #include "core/docops/vnum_index.h"
@@ -15,9 +16,6 @@
 namespace brg {
 namespace {
 
-constexpr const char* kDeleteRoomWarning =
-    "Warning:  Editor will not automatically delete mobiles reset to this room.  Continue?";
-constexpr const char* kResetDeleteRefused = "Sorry, Resets can't be deleted.";
 constexpr const char* kResetEditNotReady = "Sorry, Reset editing is not ready.";
 
 // A stored room belongs to the document: its exits point back to it, and
@@ -80,14 +78,55 @@ void remove_record(TAreaDocument& doc, List& list, int collection, long position
   doc.notify(kRecordRemoved, collection, int(position), record);
 }
 
-void delete_room(TAreaDocument& doc, long position) {
+// "1 mobile", "3 objects".
+std::string counted(size_t count, const char* one, const char* many) {
+  return format("%d %s", int(count), count == 1 ? one : many);
+}
+
+// The placements into a room: what a server would load into it and stop at
+// once the room is gone ("Get_room_index: bad vnum").
+struct RoomPlacements {
+  std::vector<TMobReset*> mobiles;
+  std::vector<TReset*> objects;
+
+  bool empty() const { return mobiles.empty() && objects.empty(); }
+};
+
+RoomPlacements placements_into(const TAreaDocument& doc, int16_t vnum) {
+  RoomPlacements found;
+  for (TMobReset* placement : doc.mob_resets)
+    if (placement->argument3 == vnum) found.mobiles.push_back(placement);
+  for (TReset& reset : doc.resets)
+    if (reset.command == 'O' && reset.argument3 == vnum) found.objects.push_back(&reset);
+  return found;
+}
+
+std::string placements_question(int16_t vnum, const RoomPlacements& placements) {
+  std::string what;
+  if (!placements.mobiles.empty()) what = counted(placements.mobiles.size(), "mobile", "mobiles");
+  if (!placements.objects.empty()) {
+    if (!what.empty()) what += " and ";
+    what += counted(placements.objects.size(), "object", "objects");
+  }
+  return format("Room #%d has %s reset to it. Delete their placements with the room?", vnum, what.c_str());
+}
+
+// `for_cut`: a Cut keeps the placements, so that pasting the room back
+// (which finds its vnum free again) brings back a whole room.
+void delete_room(TAreaDocument& doc, long position, bool for_cut) {
   TRoom* room = doc.rooms.at(position);
   if (!room) return;
   const int16_t vnum = room->vnum;
-  bool mobiles_reset_here = false;
-  for (const TMobReset* placement : doc.mob_resets)
-    if (placement->argument3 == vnum) mobiles_reset_here = true;
-  if (mobiles_reset_here && !doc.app().ui().ask_yes_no(kCaptionApp, kDeleteRoomWarning)) return;
+  // The resets naming the room's vnum act on it, unless an earlier room
+  // with the same vnum is the one they reach.
+  const bool resets_reach_it = doc.find_room(vnum) == room;
+  const RoomPlacements placements = resets_reach_it ? placements_into(doc, vnum) : RoomPlacements{};
+  bool take_placements = false;
+  if (!for_cut && !placements.empty()) {
+    const Answer answer = doc.app().ui().ask_yes_no_cancel(kCaptionApp, placements_question(vnum, placements));
+    if (answer == Answer::Cancel) return;
+    take_placements = answer == Answer::Yes;
+  }
 
   // The exits into the room go, and with them their door resets: a 'D'
   // reset on a missing exit stops the servers at boot.
@@ -99,9 +138,10 @@ void delete_room(TAreaDocument& doc, long position) {
       drop_door_reset(doc, exit);
       other.exit_present[d] = 0;
     }
-  // The resets naming the room's vnum act on it, unless an earlier room
-  // with the same vnum is the one they reach.
-  const bool resets_reach_it = doc.find_room(vnum) == room;
+  if (take_placements) {
+    for (TMobReset* placement : placements.mobiles) remove_reset_group(doc, *placement);
+    for (TReset* object : placements.objects) remove_reset_group(doc, *object);
+  }
   remove_record(doc, doc.rooms, kRooms, position);
   if (resets_reach_it) remove_resets_of_room(doc, vnum);
 }
@@ -297,15 +337,13 @@ void delete_record(TAreaDocument& doc, int collection, long position) {
   switch (collection) {
     case kMobiles: remove_record(doc, doc.mobiles, kMobiles, position); break;
     case kObjects: remove_record(doc, doc.objects, kObjects, position); break;
-    case kRooms: delete_room(doc, position); break;
+    case kRooms: delete_room(doc, position, false); break;
     case kHelps: remove_record(doc, doc.helps, kHelps, position); break;
     case kShops:
       remove_record(doc, doc.shops, kShops, position);
       link_shop_keepers(doc);
       break;
-    case kResets:
-      doc.app().ui().message(kCaptionShort, kResetDeleteRefused, MessageIcon::Information);
-      break;
+    case kResets: delete_reset(doc, position); break;
     case kMobResets: delete_mob_reset(doc, position); break;
     default: break;
   }
@@ -336,7 +374,10 @@ void copy_record(TAreaDocument& doc, int collection, long position) {
 void cut_record(TAreaDocument& doc, int collection, long position) {
   EditStep step(doc, step_name("Cut", collection, record_at(doc, collection, position)));
   copy_record(doc, collection, position);
-  delete_record(doc, collection, position);
+  if (collection == kRooms)
+    delete_room(doc, position, true);
+  else
+    delete_record(doc, collection, position);
 }
 
 }  // namespace brg

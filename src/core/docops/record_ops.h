@@ -47,14 +47,16 @@ TRoom* store_room(TAreaDocument& doc, const TRoom& room, long position);
 // message instead.
 void edit_record(TAreaDocument& doc, RecordEditor& editor, int collection, long position);
 // Removes the record and notifies "removed"; the record stays alive until
-// the document is destroyed. Rooms ask first when mobiles are reset into
-// them and take away the exits leading to them with their door resets, and
-// the 'O', 'D' and 'R' resets acting on them (notifying each); single
-// resets are refused.
+// the document is destroyed. A room takes away the exits leading to it with
+// their door resets, and its own 'D' and 'R' resets (notifying each); when
+// mobiles or objects are reset into it, the user chooses first whether
+// their placements go too (Yes), stay (No) or the room stays (Cancel). A
+// reset goes with what depends on it (delete_reset).
 void delete_record(TAreaDocument& doc, int collection, long position);
 // Puts the record's area-file text on the clipboard (helps: nothing).
 void copy_record(TAreaDocument& doc, int collection, long position);
-// Copy, then Delete.
+// Copy, then Delete; a room's placements stay, without a question, for
+// the room's Paste to find again.
 void cut_record(TAreaDocument& doc, int collection, long position);
 
 }  // namespace brg

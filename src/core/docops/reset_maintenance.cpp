@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/docops/edit_step.h"
+#include "core/docops/reset_groups.h"
 #include "core/model/area_document.h"
 
 namespace brg {
@@ -157,7 +158,7 @@ bool delete_mob_reset(TAreaDocument& doc, long position) {
   TMobReset* placement = doc.mob_resets.at(position);
   if (!placement) return false;
   EditStep step(doc, step_name("Delete", kMobResets, placement));
-  for (const TReset* dependent : dependents_of(*placement)) remove_reset(doc, dependent);
+  for (const TReset* dependent : resets_going_with(doc, *placement)) remove_reset(doc, dependent);
   leave_room(doc, placement, placement->argument3);
   doc.mob_resets.remove_at(size_t(position));
   remove_reset(doc, placement);

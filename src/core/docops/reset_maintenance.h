@@ -29,8 +29,8 @@ std::unique_ptr<TMobReset> new_mob_reset(TAreaDocument& doc);
 // placement (nullptr for a position beyond the end).
 TMobReset* store_mob_reset(TAreaDocument& doc, const TMobReset& mob_reset, long position);
 
-// Removes the placement at a position of `mob_resets` with its equipment and
-// inventory from every list; the "*" line before it stays. False when there
+// Removes the placement at a position of `mob_resets` with its equipment,
+// inventory and what they contain from every list; the "*" line before it stays. False when there
 // is no placement there.
 bool delete_mob_reset(TAreaDocument& doc, long position);
 

@@ -37,9 +37,7 @@ bool drop_door_reset(TAreaDocument& doc, TExit& exit) {
 int remove_resets_of_room(TAreaDocument& doc, int16_t vnum) {
   std::vector<const TReset*> doomed;
   for (const TReset& reset : doc.resets) {
-    const bool placed_here = reset.command == 'O' && reset.argument3 == vnum;
-    const bool acts_here = (reset.command == 'D' || reset.command == 'R') && reset.argument1 == vnum;
-    if (placed_here || acts_here) doomed.push_back(&reset);
+    if ((reset.command == 'D' || reset.command == 'R') && reset.argument1 == vnum) doomed.push_back(&reset);
   }
   for (const TReset* reset : doomed) remove_reset(doc, reset);
   return int(doomed.size());

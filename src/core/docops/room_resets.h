@@ -27,8 +27,8 @@ std::string randomize_reset_comment(const std::string& room_name);
 // none.
 bool drop_door_reset(TAreaDocument& doc, TExit& exit);
 
-// Removes every 'O' reset placing into the room with `vnum` and every 'D'
-// and 'R' reset naming it, notifying each. Returns how many went.
+// Removes every 'D' and 'R' reset naming the room with `vnum`, notifying
+// each. Returns how many went.
 int remove_resets_of_room(TAreaDocument& doc, int16_t vnum);
 
 }  // namespace brg

@@ -41,6 +41,14 @@ struct TAreaData {
   bool operator==(const TAreaData&) const = default;
 };
 
+// The vnum range a ROM 2.4 #AREA header names.
+struct AreaVnumRange {
+  int low = 0;
+  int high = 0;
+
+  bool operator==(const AreaVnumRange&) const = default;
+};
+
 // Object value meanings of the flag database that name a vnum: an object
 // (a container's key) and a room (a portal's destination).
 inline constexpr const char* kKeyVnumMeaning = "key-vnum";
@@ -137,6 +145,10 @@ class TAreaDocument {
   TAreaData area_data;
   int areadata_end = 0;
   std::string short_name;
+  // The range the ROM 2.4 header names when the builder gave one (a new
+  // area, the control panel); without one the header derives it from the
+  // rooms, as it always did for the files read.
+  std::optional<AreaVnumRange> vnum_range;
   int is_open = 0;
   // The OLC header keys and the #MOBPROGS code records, in vnum order.
   TOlcHeader olc;

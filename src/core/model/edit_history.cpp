@@ -26,6 +26,7 @@ struct EditHistory::Header {
   TAreaData area_data;
   int areadata_end = 0;
   std::string short_name;
+  std::optional<AreaVnumRange> vnum_range;
   int16_t next_mob_vnum = -1;
   uint32_t new_mob_act = 0;
   uint32_t new_mob_affect = 0;
@@ -37,9 +38,10 @@ struct EditHistory::Header {
   std::vector<TMobProgCode> programs;
 
   static Header of(const TAreaDocument& doc) {
-    return Header{doc.name,          doc.recall,         doc.area_data,      doc.areadata_end,   doc.short_name,
-                  doc.next_mob_vnum, doc.new_mob_act,    doc.new_mob_affect, doc.next_obj_vnum,  doc.next_room_vnum,
-                  doc.new_room_sector, doc.new_room_flags, doc.olc,         doc.programs};
+    return Header{doc.name,           doc.recall,        doc.area_data,      doc.areadata_end,
+                  doc.short_name,     doc.vnum_range,    doc.next_mob_vnum,  doc.new_mob_act,
+                  doc.new_mob_affect, doc.next_obj_vnum, doc.next_room_vnum, doc.new_room_sector,
+                  doc.new_room_flags, doc.olc,           doc.programs};
   }
   void swap_with(TAreaDocument& doc) {
     Header current = of(doc);
@@ -48,6 +50,7 @@ struct EditHistory::Header {
     doc.area_data = std::move(area_data);
     doc.areadata_end = areadata_end;
     doc.short_name = std::move(short_name);
+    doc.vnum_range = vnum_range;
     doc.next_mob_vnum = next_mob_vnum;
     doc.new_mob_act = new_mob_act;
     doc.new_mob_affect = new_mob_affect;

@@ -27,6 +27,12 @@ class UserInteraction {
 
   // A message with an OK button.
   virtual void message(const std::string& caption, const std::string& text, MessageIcon icon) = 0;
+  // A message whose `details` (a reader's report, say) stay behind a
+  // details button; users without one show them below the text.
+  virtual void message_with_details(const std::string& caption, const std::string& text, const std::string& details,
+                                    MessageIcon icon) {
+    message(caption, details.empty() ? text : text + "\r\n\r\n" + details, icon);
+  }
 
   // One line of input; nullopt when the user cancels.
   virtual std::optional<std::string> input_line(const std::string& caption, const std::string& prompt,

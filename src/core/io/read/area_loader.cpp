@@ -1,5 +1,6 @@
 #include "core/io/read/area_loader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -15,6 +16,7 @@ constexpr const char* kMobprogsNotEnabled =
     "MOBprograms will be stripped when you exit unless you go into 'File|File Format' and turn on "
     "MOBprogram support";
 constexpr const char* kNewAreaName = "{ 5 35} B.R.G.  Prototype for New Area";
+constexpr const char* kNewAreaShortName = "New Area";
 
 void refuse_socials(LoadContext& ctx, AreaFormat) {
   load_error(ctx, "Reading #SOCIALS section", "BRG cannot read ROM socials");
@@ -83,6 +85,10 @@ bool set_up_new_area(TAreaDocument& doc) {
   std::optional<std::string> entry = doc.app().ui().input_line(kCaptionApp, "Enter beginning VNUM", "9900", 7);
   if (!entry) return false;
   int16_t first = cut16(static_cast<int32_t>(leading_decimal(*entry).value_or(0)));
+  // A new area has a name and a range of its own from the start, so that
+  // its first save names them (the control panel edits both).
+  doc.short_name = kNewAreaShortName;
+  if (first > 0) doc.vnum_range = AreaVnumRange{first, std::min(first + 99, 32767)};
   doc.next_mob_vnum = first;
   doc.next_obj_vnum = first;
   doc.next_room_vnum = first;

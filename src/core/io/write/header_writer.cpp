@@ -41,21 +41,15 @@ void write_areadata(std::string& out, const TAreaDocument& doc) {
   out += "End\r\n\r\n";
 }
 
-// The vnum range of the ROM 2.4 header: the hundreds around the first and
-// the last room of the list.
 void write_rom24_area(std::string& out, const TAreaDocument& doc) {
   out += "#AREA\r\n";
   put_string(out, file_name_of(doc.path()));
   put_string(out, doc.short_name);
   put_string(out, doc.name);
-  int low = 0, high = 0;
-  if (!doc.rooms.empty()) {
-    low = doc.rooms[0].vnum / 100 * 100;
-    high = doc.rooms.back().vnum / 100 * 100 + 99;
-  }
-  put_number(out, low);
+  const AreaVnumRange range = rom24_vnum_range(doc);
+  put_number(out, range.low);
   out += ' ';
-  put_number(out, high);
+  put_number(out, range.high);
   out += "\r\n\r\n";
 }
 
@@ -91,6 +85,17 @@ void write_olc_header(WriteContext& ctx, int32_t vnum_low, int32_t vnum_high) {
     out += kEol;
   }
   out += "End\r\n\r\n\r\n\r\n";
+}
+
+AreaVnumRange rom24_vnum_range(const TAreaDocument& doc) {
+  if (doc.vnum_range) return *doc.vnum_range;
+  // The hundreds around the first and the last room of the list.
+  AreaVnumRange range;
+  if (!doc.rooms.empty()) {
+    range.low = doc.rooms[0].vnum / 100 * 100;
+    range.high = doc.rooms.back().vnum / 100 * 100 + 99;
+  }
+  return range;
 }
 
 void write_header(WriteContext& ctx) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/io/write/record_writers.h"
+#include "core/model/area_document.h"
 
 namespace brg {
 
@@ -12,6 +13,10 @@ namespace brg {
 // marker) in the context's dialect. The caller decides whether a section
 // is written at all.
 void write_header(WriteContext& ctx);
+// The vnum range the ROM 2.4 header names: the one the builder gave, else
+// the hundreds around the first and the last room of the list (0 0 without
+// rooms).
+AreaVnumRange rom24_vnum_range(const TAreaDocument& doc);
 void write_helps_section(WriteContext& ctx);
 void write_recall_section(WriteContext& ctx);
 void write_mobiles_section(WriteContext& ctx);
