@@ -74,7 +74,7 @@ class TControlPanel : public TAreaView, public DocumentObserver {
   void close_panel();
 
   ControlPanelModel model_;
-  RecallList recall_entries_;
+  RecordChoiceModel* recall_rows_;
   QLineEdit* name_;
   QComboBox* recall_;
   QCheckBox* troll_;
