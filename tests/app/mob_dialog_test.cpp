@@ -311,6 +311,7 @@ class MobDialogTest : public QObject {
       add_mobile(*area.doc, 3000);
       area.doc->history().forget();
       std::unique_ptr<TMobile> fresh = new_mobile(*area.doc);
+      fresh->vnum = 3001;
       TMobDialog dialog(*area.gui.app, *area.doc, *fresh, -1);
       dialog.short_description()->setText("the merchant");
       int keeper = -1;

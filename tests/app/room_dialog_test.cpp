@@ -497,6 +497,7 @@ class RoomDialogTest : public QObject {
       // Typing a room's line in full chooses it.
       ExitEditModel again(*a.doc, far, kUp, 9906, pending, lane);
       TExitDialog typed(*a.gui.app, again);
+      make_searchable(typed.room_list());
       typed.room_list()->setEditText("#9910: The Far Bank");
       a.gui.ui.answers = {Answer::No};  // no reverse exit
       typed.accept();
@@ -546,6 +547,7 @@ class RoomDialogTest : public QObject {
     RoomArea a;
     RoomEditModel m = a.model(9906);
     m.click_direction(kNorth);
+    m.click_door(true);  // the far side is to follow, until the exit leads elsewhere
     bool enabled = false;
     m.sub_dialogs.exit = [&](ExitEditModel& exit) {
       TExitDialog dialog(*a.gui.app, exit);
@@ -555,15 +557,18 @@ class RoomDialogTest : public QObject {
       dialog.accept();
       return dialog.result() == QDialog::Accepted;
     };
-    // The square's way back stays; the landing gets one.
-    a.gui.ui.answers = {Answer::Yes, Answer::Yes};
+    // The square's way back stays as it was; the landing gets one.
+    a.gui.ui.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
     QVERIFY(m.set_exit());
     QVERIFY(enabled);
-    QCOMPARE(a.gui.ui.questions(), (Questions{"The other side of this exit will *NOT* be disconnected.", kCreateReverse}));
+    QCOMPARE(a.gui.ui.questions(),
+             (Questions{kModify, "The other side of this exit will *NOT* be disconnected.", kCreateReverse}));
     QVERIFY(m.ok());
     QCOMPARE(a.room(9906).exits[kNorth].to_vnum, int16_t(9908));
     QCOMPARE(a.room(9908).exits[kSouth].to_vnum, int16_t(9906));
+    QVERIFY(a.room(9908).exits[kSouth].is_door());
     QCOMPARE(a.room(9903).exits[kSouth].to_vnum, int16_t(9906));
+    QCOMPARE(a.room(9903).exits[kSouth].exit_flags, int16_t(0));
     QVERIFY(a.save_and_check().isEmpty());
   }
 

@@ -170,7 +170,7 @@ class TypeToFindTest : public QObject {
         {0, {{"#9910", 9910, nullptr}, {"far", 9910, nullptr}, {"9977", -2, "\"9977\" names no line of the list"}}},
         {1, {{"iron", 9903, nullptr}, {"#9903", 9903, nullptr}, {"hammer", -2, "\"hammer\" names no line"}}},
         {2, {{"grey", 9904, nullptr}, {"#9901", 9901, nullptr}, {"the", -2, "\"the\" fits more than one line"}}},
-        {3, {{"grey wolf", 9904, nullptr}, {"9903", 9903, nullptr}, {"dragon", -2, "\"dragon\" names no line"}}},
+        {3, {{"the old", 9901, nullptr}, {"9903", 9903, nullptr}, {"dragon", -2, "\"dragon\" names no line"}}},
         {4, {{"#9905", 9905, nullptr}, {"bakery", 9905, nullptr}, {"#99", -2, "\"#99\" fits more than one line"}}},
     };
     for (const auto& [index, texts] : typed) {

@@ -62,6 +62,9 @@ bool ExitEditModel::accept(std::optional<int> room_vnum, std::optional<int> key_
     }
   }
 
+  // A change of the far side recorded for the old destination concerns a
+  // room this exit no longer leads to.
+  if (destination != exit_->to_room && pending_->follows_destination(direction_)) pending_->clear(direction_);
   exit_->to_vnum = chosen;
   exit_->to_room = destination;
   if (key_vnum) exit_->key = chosen_or_none(*key_vnum, exit_->key);

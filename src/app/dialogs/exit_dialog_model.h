@@ -31,8 +31,12 @@ class ExitEditModel {
   int shown_room() const { return exit_->to_vnum > 0 ? exit_->to_vnum : -1; }
   int shown_key() const { return exit_->key > 0 ? exit_->key : -1; }
   static bool offered_key(const TObject& object) { return object.item_type == kKeyItemType; }
-  // A reverse exit already pending for the direction fixes the destination.
-  bool destination_enabled() const { return pending_->room[direction_] == nullptr; }
+  // The destination can change unless a reverse exit pending for the
+  // direction depends on it (a deletion, or the way "&Make" made); a
+  // pending change of the far side that only follows this exit gives way.
+  bool destination_enabled() const {
+    return !pending_->room[direction_] || pending_->follows_destination(direction_);
+  }
   bool door_position_enabled() const { return exit_->is_door(); }
   // The position shown at opening, from the exit's `door_state`.
   int initial_door_position() const;

@@ -42,10 +42,18 @@ std::optional<int> typed_vnum(const QString& text) {
   return ok ? std::optional<int>(vnum) : std::nullopt;
 }
 
-// The name after the vnum of a record's line ("#3001: The Temple").
+// The name after the vnum and the marks of a record's line ("#3001: The
+// Temple", "#3000: (Blue Aura) the wizard").
 QStringView name_part(const QString& line) {
   const qsizetype colon = line.startsWith(QLatin1Char('#')) ? line.indexOf(QLatin1String(": ")) : -1;
-  return colon < 0 ? QStringView(line) : QStringView(line).mid(colon + 2);
+  if (colon < 0) return line;
+  QStringView name = QStringView(line).mid(colon + 2);
+  while (name.startsWith(QLatin1Char('('))) {
+    const qsizetype end = name.indexOf(QLatin1String(") "));
+    if (end < 0) break;
+    name = name.mid(end + 2);
+  }
+  return name;
 }
 
 bool shows_current_row(const QComboBox* combo) {

@@ -82,8 +82,9 @@ std::optional<int> chosen_vnum(const QComboBox* combo);
 
 // What a text typed into a choice list names: exactly one row, no row, or
 // several. A text names a row, in this order, by its whole text, by its
-// vnum ("#3009" or "3009"), by the whole name after the vnum, by the start
-// of its text or of that name, or by a part that no other row holds; case
+// vnum ("#3009" or "3009"), by the whole name after the vnum and its marks
+// ("(Blue Aura)"), by the start of its text or of that name, or by a part
+// that no other row holds; case
 // does not matter. An empty text names the row of vnum -1 ("[none]")
 // where there is one.
 struct NamedRow {

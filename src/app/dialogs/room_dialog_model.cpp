@@ -294,6 +294,7 @@ bool RoomEditModel::go() {
   pending_.room[back] = left;
   pending_.exit[back] = to_new;
   pending_.delete_reverse[back] = false;
+  pending_.made[back] = true;
   TExit& to_left = working_.exits[back];
   to_left = TExit(doc_);
   to_left.to_vnum = left->vnum;

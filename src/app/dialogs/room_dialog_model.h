@@ -27,12 +27,21 @@ struct PendingReverseExits {
   // The reverse exit is this exit's door seen from the other side: on the
   // apply it takes this exit's key and door state, with a door reset.
   std::array<bool, kDirectionCount> mirror_door{};
+  // The pending exit is the way here that "&Make" made from the room left
+  // behind: it stays wherever this exit is pointed.
+  std::array<bool, kDirectionCount> made{};
 
   void clear(int direction) {
     room[direction] = nullptr;
     exit[direction] = TExit();
     delete_reverse[direction] = false;
     mirror_door[direction] = false;
+    made[direction] = false;
+  }
+  // Only a reverse exit that follows this exit's destination gives way
+  // when the destination changes; a deletion or a made way does not.
+  bool follows_destination(int direction) const {
+    return room[direction] && !delete_reverse[direction] && !made[direction];
   }
 };
 

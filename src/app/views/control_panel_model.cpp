@@ -81,13 +81,16 @@ RecallChoice ControlPanelModel::choice_of(int recall) const {
   return {RecallChoice::Elsewhere, nullptr, recall};
 }
 
-int ControlPanelModel::fill_recall_rows(RecordChoiceModel& rows, const RecallChoice& choice) const {
+int ControlPanelModel::fill_recall_rows(RecordChoiceModel& rows, const RecallChoice& choice) {
   RecallChoice shown = choice;
   if (shown.kind == RecallChoice::Room && room_position(*doc_, shown.room) < 0)
     shown = choice_of(shown.room->vnum);
   else if (shown.kind == RecallChoice::Elsewhere)
     shown = choice_of(shown.vnum);
 
+  recall_rooms_.clear();
+  recall_rooms_.reserve(doc_->rooms.size());
+  for (const TRoom& room : doc_->rooms) recall_rooms_.push_back(&room);
   rows.set_lines(RecordLines::rooms(*doc_));
   rows.set_none_text(QStringLiteral("[Temple/Healer]"));
   rows.set_rows(true);
@@ -101,8 +104,8 @@ int ControlPanelModel::fill_recall_rows(RecordChoiceModel& rows, const RecallCho
 
 RecallChoice ControlPanelModel::recall_at(const RecordChoiceModel& rows, int row) const {
   if (row < 0 || row >= rows.rowCount()) return {};
-  if (const int line = rows.line_at(row); line >= 0) {
-    const TRoom* room = room_at(*doc_, line);
+  if (const int line = rows.line_at(row); line >= 0 && size_t(line) < recall_rooms_.size()) {
+    const TRoom* room = recall_rooms_[size_t(line)];
     return {RecallChoice::Room, room, room->vnum};
   }
   const int vnum = rows.vnum_at(row);

@@ -74,8 +74,9 @@ class ControlPanelModel {
   // Fills the recall list: "[Temple/Healer]", every room, and the choice's
   // "#vnum" when it names no room of the area (a removed room counts so).
   // Returns the row that shows the choice.
-  int fill_recall_rows(RecordChoiceModel& rows, const RecallChoice& choice) const;
-  // The choice a row of that list stands for.
+  int fill_recall_rows(RecordChoiceModel& rows, const RecallChoice& choice);
+  // The choice a row of that list stands for, by the rooms it was filled
+  // with (the document may have changed since).
   RecallChoice recall_at(const RecordChoiceModel& rows, int row) const;
 
   std::optional<PanelRefusal> check(const PanelFields& fields) const;
@@ -91,6 +92,7 @@ class ControlPanelModel {
 
  private:
   const TAreaDocument* doc_;
+  std::vector<const TRoom*> recall_rooms_;  // by line of the recall list
 };
 
 // A '~' would end the string in the file: it becomes '-'.
