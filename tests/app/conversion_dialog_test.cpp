@@ -1,6 +1,9 @@
 // The conversion dialog: a Save As into another dialect shows what the
 // target server meets, and adapts, saves as is or cancels.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScrollBar>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
@@ -63,6 +66,34 @@ class ConversionDialogTest : public QObject {
       QTimer::singleShot(0, button, &QPushButton::click);
       QCOMPARE(dialog.exec(), expected);
     }
+  }
+
+  // A long line is shown whole, with a sideways scroll bar, and lines can
+  // be copied: the selected ones, or all.
+  void findings_are_shown_whole_and_copied() {
+    ConversionReport report;
+    report.server = "merc22";
+    report.dialect = "Merc 2.x";
+    const std::string long_message = "special procedure " + std::string(300, 'x');
+    report.findings = {finding(FindingClass::Special, "a.are", "mobile #1", long_message.c_str()),
+                       finding(FindingClass::Race, "a.are", "mobile #2", "race")};
+    TConversionDialog dialog(report);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* list = dialog.list();
+    QTreeWidgetItem* long_line = list->topLevelItem(0)->child(0);
+    QVERIFY(list->columnWidth(0) >= list->fontMetrics().horizontalAdvance(long_line->text(0)));
+    QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+
+    const QString all = dialog.lines_text();
+    QVERIFY(all.contains(QString::fromStdString(long_message)));
+    QVERIFY(all.startsWith(list->topLevelItem(0)->text(0) + "\n  mobile #1: special procedure"));
+    QCOMPARE(all.count('\n'), 4);
+    list->topLevelItem(1)->child(0)->setSelected(true);
+    QCOMPARE(dialog.lines_text(), QStringLiteral("  mobile #2: race [refused at boot]\n"));
+    dialog.copy_button()->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("  mobile #2: race [refused at boot]\n"));
+    QVERIFY(dialog.isVisible());  // Copy does not close the dialog
   }
 
   void save_as_into_another_dialect_checks_first() {

@@ -20,6 +20,7 @@
 #include "app/dialogs/mob_parts_dialog.h"
 #include "app/dialogs/mob_prog_dialog.h"
 #include "app/dialogs/rom_mob_dialog.h"
+#include "app/dialogs/record_choice_model.h"
 #include "app/dialogs/shop_dialog.h"
 #include "core/docops/record_ops.h"
 #include "core/docops/vnum_index.h"
@@ -279,19 +280,58 @@ class MobDialogTest : public QObject {
     QCOMPARE(beeps_sounded(), beeps + 2);
   }
 
-  void shop_and_resets_need_a_stored_mobile() {
+  void resets_need_a_stored_mobile() {
     MobArea area(AreaFormat::Merc2);
     TMobile fresh(area.doc.get());
     fresh.vnum = 3005;
     TMobDialog dialog(*area.gui.app, *area.doc, fresh, -1);
     int opened = 0;
     dialog.run_dialog = [&](QDialog&) { return ++opened, int(QDialog::Rejected); };
-    dialog.open_shop();
+    dialog.open_shop();  // answered No
     dialog.open_resets();
     QCOMPARE(opened, 0);
-    QCOMPARE(area.gui.ui.messages().size(), size_t(2));
+    QCOMPARE(area.gui.ui.questions(), std::vector<std::string>{"Make this mobile a shopkeeper?"});
+    QCOMPARE(area.gui.ui.messages().size(), size_t(1));
     QVERIFY(area.gui.ui.log[1].text.find("place a mobile") != std::string::npos);
     QCOMPARE(int(area.gui.ui.log[1].icon), int(MessageIcon::Stop));
+    QVERIFY(area.doc->mobiles.empty());
+  }
+
+  // The Shop button of a new mobile stores it first; the mobile and its
+  // shop are one step to undo, and the dialog goes on with the mobile.
+  void a_new_mobile_becomes_a_shopkeeper_in_one_step() {
+    struct Case {
+      const char* what;
+      bool shop_ok;
+      size_t shops;
+    };
+    const Case cases[] = {{"shop OK", true, 1}, {"shop Cancel", false, 0}};
+    for (const Case& c : cases) {
+      MobArea area(AreaFormat::Merc2);
+      add_mobile(*area.doc, 3000);
+      area.doc->history().forget();
+      std::unique_ptr<TMobile> fresh = new_mobile(*area.doc);
+      fresh->vnum = 3001;
+      TMobDialog dialog(*area.gui.app, *area.doc, *fresh, -1);
+      dialog.short_description()->setText("the merchant");
+      int keeper = -1;
+      dialog.run_dialog = [&](QDialog& sub) {
+        keeper = chosen_vnum(static_cast<TShopDialog&>(sub).keeper()).value_or(-1);
+        return c.shop_ok ? press_ok(sub) : press_cancel(sub);
+      };
+      area.gui.ui.answers.push_back(Answer::Yes);
+      dialog.open_shop();
+      QVERIFY2(area.doc->mobiles.size() == 2, c.what);
+      const TMobile& stored = area.doc->mobiles[1];
+      QVERIFY2(stored.short_descr == "the merchant", c.what);
+      QVERIFY2(keeper == stored.vnum, c.what);
+      QVERIFY2(area.doc->shops.size() == c.shops, c.what);
+      QVERIFY2(dialog.position() == 1L, c.what);
+      QVERIFY2(area.doc->history().undo_name() == "Add Mobile #" + std::to_string(stored.vnum), c.what);
+      QVERIFY2(area.doc->history().undo(), c.what);
+      QVERIFY2(area.doc->mobiles.size() == 1 && area.doc->shops.empty(), c.what);
+      QVERIFY2(!area.doc->history().can_undo(), c.what);
+    }
   }
 
   void a_new_mobile_is_added_and_its_buttons_open_their_dialogs() {

@@ -189,6 +189,46 @@ class MobResetDialogTest : public QObject {
     }
   }
 
+  // A room count of -1 is written as the count; the field shows what is
+  // written, and only a change of either field changes the room count.
+  void room_count_shows_what_is_saved() {
+    struct Case {
+      const char* what;
+      AreaFormat format;
+      int16_t room_count;  // held
+      const char* count_typed;  // nullptr: untouched
+      const char* room_count_typed;
+      const char* shown;
+      int16_t stored;
+      const char* written;  // the 'M' line in ROM 2.4
+    };
+    const Case cases[] = {
+        {"-1 shows the count; unchanged OK keeps it", AreaFormat::ROM24, -1, nullptr, nullptr, "2", -1,
+         "M 1 3000 2 3001 2"},
+        {"-1 beside a new count keeps the shown room count", AreaFormat::ROM24, -1, "5", nullptr, "2", 2,
+         "M 1 3000 5 3001 2"},
+        {"a typed room count is stored", AreaFormat::ROM24, -1, nullptr, "3", "2", 3, "M 1 3000 2 3001 3"},
+        {"a room count of its own shows and stays", AreaFormat::ROM24, 4, "5", nullptr, "4", 4, "M 1 3000 5 3001 4"},
+        {"no room count in Merc: -1 stays", AreaFormat::Merc2, -1, "5", nullptr, "2", -1, "M 1 3000 5 3001 5"},
+    };
+    for (const Case& c : cases) {
+      Area area("Mode=" + std::to_string(int(c.format)) + "\n");
+      area.placement().argument2 = 2;
+      area.placement().argument4 = c.room_count;
+      area.doc->set_dirty(false);
+      TMobResetDialog dialog(*area.gui.app, *area.doc, area.placement(), 0, true);
+      QVERIFY2(dialog.room_count_field()->text() == QString::fromLatin1(c.shown), c.what);
+      if (c.count_typed) dialog.count_field()->setText(QString::fromLatin1(c.count_typed));
+      if (c.room_count_typed) dialog.room_count_field()->setText(QString::fromLatin1(c.room_count_typed));
+      dialog.accept();
+      QVERIFY2(dialog.result() == QDialog::Accepted, c.what);
+      QVERIFY2(area.placement().argument4 == c.stored, c.what);
+      QVERIFY2(area.doc->is_dirty() == (c.count_typed || c.room_count_typed), c.what);
+      const std::string text = area_text(*area.gui.app, *area.doc, AreaFormat::ROM24);
+      QVERIFY2(text.find(c.written) != std::string::npos, c.what);
+    }
+  }
+
   void comment_is_kept_unless_changed() {
     {
       Area area;

@@ -67,11 +67,8 @@ struct RoomArea {
 // is given, and sets the door position when one is given.
 inline std::function<bool(ExitEditModel&)> exit_choice(int to_vnum = 0, int door_position = -1) {
   return [=](ExitEditModel& exit) {
-    int room = exit.initial_room();
-    if (to_vnum != 0)
-      for (size_t i = 0; i < exit.room_entries().size(); ++i)
-        if (exit.room_entries()[i].vnum() == to_vnum) room = int(i);
-    return exit.accept(room, exit.initial_key(), exit.exit().keyword, exit.exit().description, door_position);
+    const int room = to_vnum != 0 ? to_vnum : exit.shown_room();
+    return exit.accept(room, exit.shown_key(), exit.exit().keyword, exit.exit().description, door_position);
   };
 }
 

@@ -16,6 +16,7 @@
 #include "app/app/system_beep.h"
 #include "app/app/thorn_app.h"
 #include "app/dialogs/exit_dialog.h"
+#include "app/dialogs/record_choice_model.h"
 #include "app/dialogs/rom_room_dialog.h"
 #include "app/dialogs/room_dialog.h"
 #include "core/docops/record_ops.h"
@@ -250,7 +251,7 @@ class RoomDialogTest : public QObject {
            QCOMPARE(a.count('D'), 0);
            QVERIFY(!a.room(9907).has_exit(kWest));
          }},
-        {"A reverse exit made with Closed, browsed through the neighbour",
+        {"A reverse exit made with Closed is closed from both sides",
          [](RoomArea& a) {
            RoomEditModel m = a.model(9904);
            m.set_create_mode(true);
@@ -267,10 +268,63 @@ class RoomDialogTest : public QObject {
            QVERIFY(m.go());
            QCOMPARE(m.working().vnum, int16_t(9910));
            QVERIFY(m.working().exits[kSouth].is_door());
-           QVERIFY(!m.working().exits[kSouth].door_reset);
+           QVERIFY(m.working().exits[kSouth].door_reset);
+           QCOMPARE(m.working().exits[kSouth].door_state, 1);
            QVERIFY(m.ok());
            QVERIFY(a.find_reset('D', 9904, kNorth));
-           QVERIFY(!a.find_reset('D', 9910, kSouth));
+           QVERIFY(a.find_reset('D', 9910, kSouth));
+           QCOMPARE(a.find_reset('D', 9910, kSouth)->argument3, int16_t(1));
+         }},
+        {"Locking a door with Modify reverse exit locks the far side with the same key",
+         [](RoomArea& a) {
+           RoomEditModel m = a.model(9903);
+           m.click_direction(kNorth);
+           m.click_door(true);
+           a.gui.ui.answers = {Answer::Yes};
+           m.sub_dialogs.exit = [](ExitEditModel& exit) {
+             return exit.accept(exit.shown_room(), 9903, "gate", "", kDoorLocked);
+           };
+           QVERIFY(m.set_exit());
+           QCOMPARE(a.gui.ui.questions(), Questions{kModify});
+           QVERIFY(m.ok());
+           const TExit& far = a.room(9902).exits[kSouth];
+           QCOMPARE(far.exit_flags, int16_t(kExitDoor));
+           QCOMPARE(far.key, int16_t(9903));
+           QVERIFY(far.door_reset);
+           QCOMPARE(far.door_reset, a.find_reset('D', 9902, kSouth));
+           QCOMPARE(far.door_reset->argument3, int16_t(kDoorLocked));
+           QCOMPARE(far.door_reset->comment, std::string("; The Bramble Gate Lock South"));
+           QCOMPARE(a.find_reset('D', 9903, kNorth)->argument3, int16_t(kDoorLocked));
+         }},
+        {"No to Modify reverse exit leaves the far side open and keyless",
+         [](RoomArea& a) {
+           RoomEditModel m = a.model(9903);
+           m.click_direction(kNorth);
+           m.click_door(true);
+           m.sub_dialogs.exit = [](ExitEditModel& exit) {
+             return exit.accept(exit.shown_room(), 9903, "gate", "", kDoorLocked);
+           };
+           QVERIFY(m.set_exit());
+           QVERIFY(m.ok());
+           QCOMPARE(a.room(9902).exits[kSouth].exit_flags, int16_t(0));
+           QCOMPARE(a.room(9902).exits[kSouth].key, int16_t(-1));
+           QVERIFY(!a.find_reset('D', 9902, kSouth));
+         }},
+        {"A modified far side keeps its door reset and takes the new state",
+         [](RoomArea& a) {
+           const TReset* far_reset = a.find_reset('D', 9907, kWest);
+           RoomEditModel m = a.model(9906);
+           m.click_direction(kEast);
+           m.boxes.pick_proof = true;
+           a.gui.ui.answers = {Answer::Yes};
+           m.sub_dialogs.exit = exit_choice(0, kDoorClosed);
+           QVERIFY(m.set_exit());
+           QVERIFY(m.ok());
+           QCOMPARE(a.count('D'), 2);
+           QCOMPARE(a.find_reset('D', 9907, kWest), far_reset);
+           QCOMPARE(far_reset->argument3, int16_t(kDoorClosed));
+           QCOMPARE(a.room(9907).exits[kWest].exit_flags, int16_t(kExitDoor | kExitPickProof));
+           QCOMPARE(a.room(9907).exits[kWest].key, a.room(9906).exits[kEast].key);
          }},
         {"Deleting a room takes the door resets of the exits into it",
          [](RoomArea& a) {
@@ -422,9 +476,9 @@ class RoomDialogTest : public QObject {
     far.key = 3050;
     {
       ExitEditModel exit(*a.doc, far, kUp, 9906, pending, lane);
-      QCOMPARE(exit.room_entries()[size_t(exit.initial_room())].text, std::string("#3001"));
-      QCOMPARE(exit.key_entries()[size_t(exit.initial_key())].text, std::string("#3050"));
-      QVERIFY(exit.accept(exit.initial_room(), exit.initial_key(), "", "", -1));
+      QCOMPARE(exit.shown_room(), 3001);
+      QCOMPARE(exit.shown_key(), 3050);
+      QVERIFY(exit.accept(exit.shown_room(), exit.shown_key(), "", "", -1));
       QCOMPARE(far.to_vnum, int16_t(3001));
       QCOMPARE(far.key, int16_t(3050));
       QVERIFY(a.gui.ui.log.empty());
@@ -435,6 +489,7 @@ class RoomDialogTest : public QObject {
       ExitEditModel exit(*a.doc, far, kUp, 9906, pending, lane);
       TExitDialog dialog(*a.gui.app, exit);
       QCOMPARE(dialog.room_list()->currentText(), QString("#3001"));
+      QCOMPARE(dialog.key_list()->currentText(), QString("#3050"));
       QVERIFY(!dialog.door_position(0)->parentWidget()->isEnabled());
       dialog.accept();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -444,6 +499,7 @@ class RoomDialogTest : public QObject {
       // Typing a room's line in full chooses it.
       ExitEditModel again(*a.doc, far, kUp, 9906, pending, lane);
       TExitDialog typed(*a.gui.app, again);
+      make_searchable(typed.room_list());
       typed.room_list()->setEditText("#9910: The Far Bank");
       a.gui.ui.answers = {Answer::No};  // no reverse exit
       typed.accept();
@@ -455,8 +511,8 @@ class RoomDialogTest : public QObject {
     far.to_vnum = 0;
     {
       ExitEditModel exit(*a.doc, far, kUp, 9906, pending, lane);
-      QCOMPARE(exit.initial_room(), 0);
-      QVERIFY(exit.accept(0, 0, "", "", -1));
+      QCOMPARE(exit.shown_room(), -1);
+      QVERIFY(exit.accept(-1, -1, "", "", -1));
       QCOMPARE(far.to_vnum, int16_t(0));
     }
     // The door position comes from the state; none checked leaves it.
@@ -465,7 +521,7 @@ class RoomDialogTest : public QObject {
       ExitEditModel exit(*a.doc, door, kEast, 9906, pending, lane);
       QCOMPARE(exit.initial_door_position(), 2);
       QVERIFY(exit.door_position_enabled());
-      QVERIFY(exit.accept(exit.initial_room(), exit.initial_key(), door.keyword, door.description, -1));
+      QVERIFY(exit.accept(exit.shown_room(), exit.shown_key(), door.keyword, door.description, -1));
       QCOMPARE(door.door_state, 2);
       QCOMPARE(door.key, int16_t(9903));
     }
@@ -474,21 +530,48 @@ class RoomDialogTest : public QObject {
     TExit north = lane.exits[kNorth];
     {
       ExitEditModel exit(*a.doc, north, kNorth, 9906, pending, lane);
-      int ferry = -1;
-      for (size_t i = 0; i < exit.room_entries().size(); ++i)
-        if (exit.room_entries()[i].vnum() == 9909) ferry = int(i);
+      const int ferry = 9909;
       a.gui.ui.answers = {Answer::No};
-      QVERIFY(!exit.accept(ferry, 0, "", "", -1));
+      QVERIFY(!exit.accept(ferry, -1, "", "", -1));
       QCOMPARE(a.gui.ui.questions(), Questions{"The other side of this exit will *NOT* be disconnected."});
       QCOMPARE(north.to_vnum, int16_t(9903));
       // OK; the ferry's way south does not come back here.
       a.gui.ui.answers = {Answer::Yes, Answer::Yes};
-      QVERIFY(exit.accept(ferry, 0, "", "", -1));
+      QVERIFY(exit.accept(ferry, -1, "", "", -1));
       QCOMPARE(a.gui.ui.questions().back(),
                std::string("The other side of this exit already has an exit coming back, and it doesn't come back here."));
       QCOMPARE(north.to_vnum, int16_t(9909));
       QVERIFY(!pending.room[kNorth]);
     }
+  }
+
+  void an_existing_exit_is_pointed_elsewhere() {
+    RoomArea a;
+    RoomEditModel m = a.model(9906);
+    m.click_direction(kNorth);
+    m.click_door(true);  // the far side is to follow, until the exit leads elsewhere
+    bool enabled = false;
+    m.sub_dialogs.exit = [&](ExitEditModel& exit) {
+      TExitDialog dialog(*a.gui.app, exit);
+      enabled = dialog.room_list()->isEnabled();
+      make_searchable(dialog.room_list());
+      dialog.room_list()->setEditText("#9908");
+      dialog.accept();
+      return dialog.result() == QDialog::Accepted;
+    };
+    // The square's way back stays as it was; the landing gets one.
+    a.gui.ui.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+    QVERIFY(m.set_exit());
+    QVERIFY(enabled);
+    QCOMPARE(a.gui.ui.questions(),
+             (Questions{kModify, "The other side of this exit will *NOT* be disconnected.", kCreateReverse}));
+    QVERIFY(m.ok());
+    QCOMPARE(a.room(9906).exits[kNorth].to_vnum, int16_t(9908));
+    QCOMPARE(a.room(9908).exits[kSouth].to_vnum, int16_t(9906));
+    QVERIFY(a.room(9908).exits[kSouth].is_door());
+    QCOMPARE(a.room(9903).exits[kSouth].to_vnum, int16_t(9906));
+    QCOMPARE(a.room(9903).exits[kSouth].exit_flags, int16_t(0));
+    QVERIFY(a.save_and_check().isEmpty());
   }
 
   void invalid_new_room_vnum_is_refused() {

@@ -73,7 +73,7 @@ class ShopHelpDialogTest : public QObject {
 
     TShopDialog edit(*area.gui.app, *area.doc, shop, 0, false);
     edit.buys(1)->setCurrentIndex(19);
-    edit.keeper()->setCurrentIndex(0);
+    edit.keeper()->setCurrentIndex(edit.keeper()->findData(3000, Qt::UserRole));
     edit.comment()->setText(QStringLiteral("the smithy"));
     edit.accept();
     QCOMPARE(shop.buy_types[1], int16_t(19));

@@ -23,11 +23,18 @@ class TConversionDialog : public QDialog {
   QTreeWidget* list() const { return list_; }
   QPushButton* adapt_button() const { return adapt_; }
   QPushButton* as_is_button() const { return as_is_; }
+  QPushButton* copy_button() const { return copy_; }
+  // The selected lines (or all when none is) as text, one per line, each
+  // finding under its group's title.
+  QString lines_text() const;
 
  private:
+  void copy_lines();
+
   QTreeWidget* list_;
   QPushButton* adapt_;
   QPushButton* as_is_;
+  QPushButton* copy_;
 };
 
 }  // namespace brg::app

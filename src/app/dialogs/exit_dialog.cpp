@@ -1,7 +1,6 @@
 #include "app/dialogs/exit_dialog.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -14,7 +13,9 @@
 #include "app/app/qt_text.h"
 #include "app/app/thorn_app.h"
 #include "app/dialogs/exit_dialog_model.h"
+#include "app/dialogs/record_choice_model.h"
 #include "app/dialogs/room_text_fields.h"
+#include "app/dialogs/text_page_edit.h"
 #include "core/ui/user_interaction.h"
 
 namespace brg::app {
@@ -23,32 +24,6 @@ namespace {
 constexpr int kExitTopic = 23007;
 constexpr int kShortTextLimit = 254;
 
-QComboBox* choice_list(const ListEntries& entries, int selected, QWidget* parent) {
-  auto* list = new QComboBox(parent);
-  QStringList texts;
-  texts.reserve(qsizetype(entries.size()));
-  for (const ListEntry& entry : entries) texts.append(to_qt(entry.text));
-  list->addItems(texts);
-  list->setCurrentIndex(selected);
-  list->setMaxVisibleItems(20);
-  // Type-to-find in lists of up to 32767 rooms; typing never adds a line.
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
-  list->completer()->setCompletionMode(QCompleter::PopupCompletion);
-  list->completer()->setFilterMode(Qt::MatchContains);
-  list->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-  return list;
-}
-
-// The line chosen: the current one, or the line whose text was typed in
-// full.
-int chosen_line(const QComboBox* list) {
-  const int current = list->currentIndex();
-  if (current >= 0 && list->itemText(current) == list->currentText()) return current;
-  const int typed = list->findText(list->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-  return typed >= 0 ? typed : current;
-}
-
 }  // namespace
 
 TExitDialog::TExitDialog(thornApp& app, ExitEditModel& model, QWidget* parent)
@@ -56,21 +31,30 @@ TExitDialog::TExitDialog(thornApp& app, ExitEditModel& model, QWidget* parent)
   setWindowTitle(QStringLiteral("Exit"));
   const TExit& exit = model.exit();
 
-  rooms_ = choice_list(model.room_entries(), model.initial_room(), this);
+  // Every room and every key object, in lists that open at once on the
+  // largest area.
+  auto* rooms = new RecordChoiceModel(RecordLines::rooms(model.doc()), this);
+  rooms->set_rows(true);
+  rooms_ = new_choice_list(rooms, this);
+  rooms_->setCurrentIndex(rooms->row_for(model.shown_room()));
   rooms_->setEnabled(model.destination_enabled());
-  keys_ = choice_list(model.key_entries(), model.initial_key(), this);
+  auto* keys = new RecordChoiceModel(RecordLines::objects(model.doc()), this);
+  const TAreaDocument& doc = model.doc();
+  keys->set_rows(true, [&doc](int line) { return ExitEditModel::offered_key(doc.objects[size_t(line)]); });
+  keys_ = new_choice_list(keys, this);
+  keys_->setCurrentIndex(keys->row_for(model.shown_key()));
   keywords_ = new QLineEdit(this);
   keywords_->setMaxLength(std::max(kShortTextLimit, int(exit.keyword.size())));
   keywords_->setText(shown_text(exit.keyword));
-  description_ = new QPlainTextEdit(this);
-  description_->setFont(app.fixed_font());
+  auto* description_page = new TextPageEdit(app.fixed_font(), this);
+  description_ = description_page->editor();
   description_->setPlainText(shown_text(exit.description));
 
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("To &Room:"), rooms_);
   form->addRow(QStringLiteral("&Key:"), keys_);
   form->addRow(QStringLiteral("Key&words:"), keywords_);
-  form->addRow(QStringLiteral("&Description:"), description_);
+  form->addRow(QStringLiteral("&Description:"), description_page);
 
   auto* position_group = new QGroupBox(QStringLiteral(" Door &Position "), this);
   auto* position_layout = new QHBoxLayout(position_group);
@@ -94,6 +78,8 @@ TExitDialog::TExitDialog(thornApp& app, ExitEditModel& model, QWidget* parent)
 }
 
 void TExitDialog::accept() {
+  UserInteraction& ui = app_->ui();
+  if (!take_typed_row(rooms_, ui, kCaptionApp) || !take_typed_row(keys_, ui, kCaptionApp)) return;
   const TExit& exit = model_->exit();
   std::string keyword;
   std::string description;
@@ -110,7 +96,7 @@ void TExitDialog::accept() {
   int position = -1;
   for (int state = 0; state < 4; ++state)
     if (positions_[size_t(state)]->isChecked()) position = state;
-  if (model_->accept(chosen_line(rooms_), chosen_line(keys_), keyword, description, position))
+  if (model_->accept(chosen_vnum(rooms_), chosen_vnum(keys_), keyword, description, position))
     QDialog::accept();
 }
 

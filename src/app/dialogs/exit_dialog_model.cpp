@@ -6,8 +6,6 @@
 namespace brg::app {
 namespace {
 
-constexpr int kKeyItemType = 18;
-
 constexpr const char* kNotDisconnected = "The other side of this exit will *NOT* be disconnected.";
 constexpr const char* kCreateReverse = "Create reverse Exit?";
 constexpr const char* kNoPropagation =
@@ -16,20 +14,9 @@ constexpr const char* kNoPropagation =
 constexpr const char* kComesBackElsewhere =
     "The other side of this exit already has an exit coming back, and it doesn't come back here.";
 
-// "[none]" carries a value of none the record holds (0 or -1), so that an
+// "[none]" keeps a value of none the record holds (0 or -1), so that an
 // unchanged OK keeps it.
-ListEntry none_entry(int16_t held) { return {"[none]", held <= 0 ? int(held) : -1, held <= 0}; }
-
-int selected_index(const ListEntries& entries) {
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].selected) return int(i);
-  return -1;
-}
-
-// A value the list does not offer becomes an entry of its own, selected.
-void keep_unlisted(ListEntries& entries, int16_t held) {
-  if (held > 0 && selected_index(entries) < 0) entries.push_back({format("#%d", held), int(held), true});
-}
+int16_t chosen_or_none(int vnum, int16_t held) { return vnum == -1 && held <= 0 ? held : int16_t(vnum); }
 
 }  // namespace
 
@@ -40,29 +27,19 @@ ExitEditModel::ExitEditModel(TAreaDocument& doc, TExit& exit, int direction, int
       direction_(direction),
       room_vnum_(room_vnum),
       pending_(&pending),
-      stored_room_(&stored_room) {
-  rooms_.push_back(none_entry(exit.to_vnum));
-  fill_room_list(doc, rooms_, exit.to_vnum > 0 ? exit.to_vnum : -1);
-  keep_unlisted(rooms_, exit.to_vnum);
-  initial_room_ = selected_index(rooms_);
-
-  keys_.push_back(none_entry(exit.key));
-  fill_object_type_list(doc, keys_, kKeyItemType, exit.key > 0 ? exit.key : -1);
-  keep_unlisted(keys_, exit.key);
-  initial_key_ = selected_index(keys_);
-}
+      stored_room_(&stored_room) {}
 
 int ExitEditModel::initial_door_position() const {
   const int state = exit_->door_state;
   return state >= kDoorOpen && state <= kDoorNotSet ? state : kDoorNotSet;
 }
 
-bool ExitEditModel::accept(int room_index, int key_index, const std::string& keyword,
+bool ExitEditModel::accept(std::optional<int> room_vnum, std::optional<int> key_vnum, const std::string& keyword,
                            const std::string& description, int door_position) {
-  if (room_index < 0 || room_index >= int(rooms_.size())) return false;
+  if (!room_vnum) return false;
   UserInteraction& ui = doc_->app().ui();
   const int reverse = reverse_direction(direction_);
-  const int16_t chosen = int16_t(rooms_[size_t(room_index)].vnum());
+  const int16_t chosen = chosen_or_none(*room_vnum, exit_->to_vnum);
   TRoom* destination = chosen > 0 ? doc_->find_room(chosen) : nullptr;
   bool create_reverse = false;
 
@@ -85,17 +62,20 @@ bool ExitEditModel::accept(int room_index, int key_index, const std::string& key
     }
   }
 
+  // A change of the far side recorded for the old destination concerns a
+  // room this exit no longer leads to.
+  if (destination != exit_->to_room && pending_->follows_destination(direction_)) pending_->clear(direction_);
   exit_->to_vnum = chosen;
   exit_->to_room = destination;
-  if (key_index >= 0 && key_index < int(keys_.size())) exit_->key = int16_t(keys_[size_t(key_index)].vnum());
+  if (key_vnum) exit_->key = chosen_or_none(*key_vnum, exit_->key);
   exit_->keyword = keyword;
   exit_->description = description;
   if (exit_->is_door() && door_position >= kDoorOpen && door_position <= kDoorNotSet)
     exit_->door_state = door_position;
 
   if (create_reverse) {
-    // The way back is a door of its own: it gets no door reset of this
-    // room's, and its state is not set until the user sets it there.
+    // The way back never shares this room's door reset: the room dialog's
+    // apply gives it one of its own, in the state this side has then.
     TExit back = *exit_;
     back.to_vnum = room_vnum_;
     back.to_room = stored_room_;
@@ -104,6 +84,7 @@ bool ExitEditModel::accept(int room_index, int key_index, const std::string& key
     pending_->room[direction_] = destination;
     pending_->exit[direction_] = back;
     pending_->delete_reverse[direction_] = false;
+    pending_->mirror_door[direction_] = true;
   }
   return true;
 }

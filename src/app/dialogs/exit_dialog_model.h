@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/dialogs/room_dialog_model.h"
@@ -9,6 +10,8 @@ namespace brg::app {
 
 // Door positions of " Door &Position ", as `door_state` values.
 enum DoorPosition : int { kDoorOpen = 0, kDoorClosed = 1, kDoorLocked = 2, kDoorNotSet = 3 };
+
+inline constexpr int kKeyItemType = 18;
 
 // The exit dialog without its widgets: the destination and key lists, the
 // door position, and the questions about the reverse exits on OK.
@@ -19,24 +22,30 @@ class ExitEditModel {
   ExitEditModel(TAreaDocument& doc, TExit& exit, int direction, int16_t room_vnum, PendingReverseExits& pending,
                 TRoom& stored_room);
 
+  TAreaDocument& doc() const { return *doc_; }
   int direction() const { return direction_; }
   const TExit& exit() const { return *exit_; }
-  // "[none]", then every room; a destination outside the area is kept as
-  // an extra entry "#%d". Likewise for the keys.
-  const ListEntries& room_entries() const { return rooms_; }
-  const ListEntries& key_entries() const { return keys_; }
-  int initial_room() const { return initial_room_; }  // -1: none selected
-  int initial_key() const { return initial_key_; }
-  // A reverse exit already pending for the direction fixes the destination.
-  bool destination_enabled() const { return pending_->room[direction_] == nullptr; }
+  // The destination and key the lists show at opening: the vnum the exit
+  // holds, -1 ("[none]") for none. The lists offer every room and every
+  // key object, and keep a value they do not offer as an entry of its own.
+  int shown_room() const { return exit_->to_vnum > 0 ? exit_->to_vnum : -1; }
+  int shown_key() const { return exit_->key > 0 ? exit_->key : -1; }
+  static bool offered_key(const TObject& object) { return object.item_type == kKeyItemType; }
+  // The destination can change unless a reverse exit pending for the
+  // direction depends on it (a deletion, or the way "&Make" made); a
+  // pending change of the far side that only follows this exit gives way.
+  bool destination_enabled() const {
+    return !pending_->room[direction_] || pending_->follows_destination(direction_);
+  }
   bool door_position_enabled() const { return exit_->is_door(); }
   // The position shown at opening, from the exit's `door_state`.
   int initial_door_position() const;
 
-  // OK with the user's choices (indexes into the lists, -1 for none; door
-  // position -1 when no button is checked). False keeps the dialog open.
-  bool accept(int room_index, int key_index, const std::string& keyword, const std::string& description,
-              int door_position);
+  // OK with the vnums the user chose (-1 for "[none]", nullopt when no line
+  // is selected) and the door position (-1 when no button is checked).
+  // False keeps the dialog open.
+  bool accept(std::optional<int> room_vnum, std::optional<int> key_vnum, const std::string& keyword,
+              const std::string& description, int door_position);
 
  private:
   TAreaDocument* doc_;
@@ -45,10 +54,6 @@ class ExitEditModel {
   int16_t room_vnum_;
   PendingReverseExits* pending_;
   TRoom* stored_room_;
-  ListEntries rooms_;
-  ListEntries keys_;
-  int initial_room_ = -1;
-  int initial_key_ = -1;
 };
 
 }  // namespace brg::app

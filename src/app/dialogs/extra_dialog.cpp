@@ -10,6 +10,7 @@
 #include "app/app/qt_text.h"
 #include "app/app/thorn_app.h"
 #include "app/dialogs/latin1_fields.h"
+#include "app/dialogs/text_page_edit.h"
 #include "core/model/extra_descr.h"
 #include "core/ui/user_interaction.h"
 
@@ -26,19 +27,18 @@ TExtraDialog::TExtraDialog(thornApp& app, TExtraDescr& extra, QWidget* parent)
       app_(&app),
       extra_(&extra),
       keywords_(new QLineEdit(this)),
-      description_(new QPlainTextEdit(this)) {
+      description_page_(new TextPageEdit(app.fixed_font(), this)),
+      description_(description_page_->editor()) {
   setWindowTitle(QStringLiteral("Extra Description"));
   // A longer text already held is never cut by the field's limit.
   keywords_->setMaxLength(qMax(kKeywordsLimit, int(extra.keyword.size())));
   keywords_->setText(to_qt(extra.keyword));
-  description_->setFont(app.fixed_font());
-  description_->setLineWrapMode(QPlainTextEdit::NoWrap);
   description_->setPlainText(editor_text(extra.description));
 
   auto* keywords_label = new QLabel(QStringLiteral("&Keywords:"), this);
   keywords_label->setBuddy(keywords_);
   auto* description_label = new QLabel(QStringLiteral("&Description:"), this);
-  description_label->setBuddy(description_);
+  description_label->setBuddy(description_page_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
@@ -52,7 +52,7 @@ TExtraDialog::TExtraDialog(thornApp& app, TExtraDescr& extra, QWidget* parent)
   layout->addWidget(keywords_label);
   layout->addWidget(keywords_);
   layout->addWidget(description_label);
-  layout->addWidget(description_, 1);
+  layout->addWidget(description_page_, 1);
   layout->addWidget(buttons);
   resize(560, 360);
 }

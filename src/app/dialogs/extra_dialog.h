@@ -12,6 +12,7 @@ struct TExtraDescr;
 
 namespace brg::app {
 
+class TextPageEdit;
 class thornApp;
 
 // "Extra Description": keywords and text of one extra description of an
@@ -32,6 +33,7 @@ class TExtraDialog : public QDialog {
   thornApp* app_;
   TExtraDescr* extra_;
   QLineEdit* keywords_;
+  TextPageEdit* description_page_;
   QPlainTextEdit* description_;
   QPushButton* ok_;
 };

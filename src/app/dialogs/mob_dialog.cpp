@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "app/app/pictures.h"
 #include "app/app/qt_text.h"
@@ -28,6 +29,7 @@
 #include "app/dialogs/reset_room_dialog.h"
 #include "app/dialogs/rom_mob_dialog.h"
 #include "app/dialogs/shop_dialog.h"
+#include "app/dialogs/text_page_edit.h"
 #include "core/docops/edit_step.h"
 #include "core/docops/record_ops.h"
 #include "core/docops/vnum_index.h"
@@ -43,9 +45,6 @@ using namespace mob_rules;
 
 constexpr int kTopic = 23002;
 constexpr int kPictureSize = 32;
-constexpr const char* kShopNotStored =
-    "Sorry, you cannot currently make a mobile a shopkeeper until you have written him to the database by "
-    "clicking OK on him.";
 constexpr const char* kResetsNotStored =
     "Sorry, you cannot currently place a mobile in rooms until you have written him to the database by "
     "clicking OK on him.";
@@ -83,9 +82,8 @@ void TMobDialog::build() {
   name_ = new QLineEdit(this);
   short_ = new QLineEdit(this);
   long_ = new QLineEdit(this);
-  look_ = new QPlainTextEdit(this);
-  look_->setFont(app_->fixed_font());
-  look_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  auto* look_page = new TextPageEdit(app_->fixed_font(), this);
+  look_ = look_page->editor();
   vnum_ = new QLabel(this);
   level_ = new QLineEdit(this);
   align_ = new QLineEdit(this);
@@ -104,7 +102,7 @@ void TMobDialog::build() {
   texts->addRow(name_label, name_row);
   texts->addRow(QStringLiteral("&Short Description:"), short_);
   texts->addRow(QStringLiteral("Long &Description:"), long_);
-  texts->addRow(QStringLiteral("L&OOK:"), look_);
+  texts->addRow(QStringLiteral("L&OOK:"), look_page);
 
   // Level, sex and alignment with the sex picture and the level display.
   sex_ = new QButtonGroup(this);
@@ -405,20 +403,25 @@ void TMobDialog::open_bits() { open_rom_dialog<TMobBitsDialog>(); }
 
 void TMobDialog::open_shop() {
   UserInteraction& ui = app_->ui();
-  if (position_ < 0) {
-    ui.error(kCaptionApp, kShopNotStored);
-    return;
-  }
-  const int16_t vnum = working_->vnum;
-  const long at = shop_by_keeper(*doc_, vnum);
-  if (at >= 0) {
-    TShopDialog dialog(*app_, *doc_, *shop_at(*doc_, at), at, true, this);
-    run_dialog(dialog);
-    return;
+  if (position_ >= 0) {
+    const long at = shop_by_keeper(*doc_, working_->vnum);
+    if (at >= 0) {
+      TShopDialog dialog(*app_, *doc_, *shop_at(*doc_, at), at, true, this);
+      run_dialog(dialog);
+      return;
+    }
   }
   if (!ui.ask_yes_no(kCaptionApp, kMakeShopkeeper)) return;
+  // A new mobile is stored first, so that the shop has its keeper; both
+  // are one step to undo. The dialog goes on with the stored mobile.
+  std::optional<EditStep> step;
+  if (position_ < 0) {
+    step.emplace(*doc_, format("Add Mobile #%d", working_->vnum));
+    if (!store()) return;
+    position_ = long(doc_->mobiles.size()) - 1;
+  }
   std::unique_ptr<TShopData> shop = new_shop(*doc_);
-  shop->keeper = vnum;
+  shop->keeper = working_->vnum;
   TShopDialog dialog(*app_, *doc_, *shop, -1, true, this);
   run_dialog(dialog);
 }

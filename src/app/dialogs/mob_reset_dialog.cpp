@@ -224,6 +224,9 @@ MobResetFields TMobResetDialog::fields() const {
 
 bool TMobResetDialog::store_fields() {
   UserInteraction& ui = app_->ui();
+  if (!take_typed_row(mobile_, ui, kCaptionApp) || !take_typed_row(location_, ui, kCaptionApp)) return false;
+  for (QComboBox* list : wear_)
+    if (!take_typed_row(list, ui, kCaptionApp)) return false;
   const std::pair<QLineEdit*, const char*> texts[] = {
       {count_, "The count"}, {room_count_, "The room count"}, {comment_, "The comment"}};
   for (const auto& [field, name] : texts) {

@@ -92,7 +92,9 @@ void MobResetDialogModel::load(const TMobReset& placement, long position) {
   if (chosen_mobile) fields.mobile = copy_.argument1;
   if (chosen_room) fields.room = copy_.argument3;
   fields.count = std::to_string(copy_.argument2);
-  fields.room_count = std::to_string(copy_.argument4);
+  // A room count of -1 is none of its own: the writer gives the count in
+  // its place, so that is what the field shows.
+  fields.room_count = std::to_string(copy_.argument4 == -1 ? copy_.argument2 : copy_.argument4);
   fields.comment = without_leading_blanks(copy_.comment);
 
   // A light is shown under "Light:" wherever it is worn; the row then
@@ -138,8 +140,13 @@ int16_t MobResetDialogModel::reset_limit_of(int vnum) const {
 void MobResetDialogModel::apply(const MobResetFields& fields) {
   if (fields.mobile) copy_.argument1 = cut16(*fields.mobile);
   if (fields.room) copy_.argument3 = cut16(*fields.room);
+  // A room count left as shown beside a count left as shown stays as it
+  // was (-1 then still follows the count); else it is what the field shows.
+  // Where the dialect has no room count the field cannot be edited.
+  const bool room_count_as_shown = fields.room_count == loaded_.room_count && fields.count == loaded_.count;
   copy_.argument2 = field_number(fields.count).value_or(copy_.argument2);
-  copy_.argument4 = field_number(fields.room_count).value_or(copy_.argument4);
+  if (has_room_count(doc_->format()) && !room_count_as_shown)
+    copy_.argument4 = field_number(fields.room_count).value_or(copy_.argument4);
 
   for (int location = 0; location < kWearLocationCount; ++location) {
     const std::optional<int> chosen = fields.wear[size_t(location)];

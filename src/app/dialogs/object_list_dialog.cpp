@@ -11,6 +11,7 @@
 
 #include "app/app/thorn_app.h"
 #include "app/dialogs/record_choice_model.h"
+#include "core/ui/user_interaction.h"
 
 namespace brg::app {
 namespace {
@@ -21,6 +22,7 @@ constexpr int kTopicObjects = 23010;
 
 TObjectListDialog::TObjectListDialog(thornApp& app, TAreaDocument& doc, QWidget* parent)
     : QDialog(parent),
+      app_(&app),
       model_(new RecordChoiceModel(RecordLines::objects(doc), this)),
       list_(new QListView(this)),
       find_(new QLineEdit(this)) {
@@ -46,6 +48,8 @@ TObjectListDialog::TObjectListDialog(thornApp& app, TAreaDocument& doc, QWidget*
     auto* proxy = qobject_cast<QAbstractProxyModel*>(completer->completionModel());
     if (proxy) select_row(proxy->mapToSource(index).row());
   });
+  connect(find_, &QLineEdit::textEdited, this, [this] { find_typed_ = true; });
+  connect(list_, &QListView::pressed, this, [this] { find_typed_ = false; });
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &TObjectListDialog::accept);
@@ -70,6 +74,7 @@ void TObjectListDialog::select_row(int row) {
     list_->setCurrentIndex({});
     return;
   }
+  find_typed_ = false;
   const QModelIndex index = model_->index(row);
   list_->setCurrentIndex(index);
   list_->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
@@ -77,6 +82,11 @@ void TObjectListDialog::select_row(int row) {
 }
 
 void TObjectListDialog::accept() {
+  if (find_typed_) {
+    const std::optional<int> named = take_typed_row(find_, *model_, app_->ui(), kCaptionApp);
+    if (!named) return;
+    if (*named >= 0) select_row(*named);
+  }
   const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
   chosen_ = selected.isEmpty() ? -1 : model_->vnum_at(selected.first().row());
   QDialog::accept();

@@ -31,10 +31,14 @@ class TObjectListDialog : public QDialog {
   void accept() override;
 
  private:
+  thornApp* app_;
   RecordChoiceModel* model_;
   QListView* list_;
   QLineEdit* find_;
   int chosen_ = -1;
+  // The find field was typed into since a line was last selected: OK then
+  // takes the line it names.
+  bool find_typed_ = false;
 };
 
 }  // namespace brg::app

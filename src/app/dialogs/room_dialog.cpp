@@ -31,6 +31,7 @@
 #include "app/dialogs/object_list_dialog.h"
 #include "app/dialogs/rom_room_dialog.h"
 #include "app/dialogs/room_text_fields.h"
+#include "app/dialogs/text_page_edit.h"
 #include "core/settings/app_settings.h"
 #include "core/ui/user_interaction.h"
 
@@ -119,12 +120,12 @@ void TRoomDialog::build_window() {
   };
 
   name_ = new QLineEdit(this);
-  description_ = new QPlainTextEdit(this);
-  description_->setFont(app_->fixed_font());
+  auto* description_page = new TextPageEdit(app_->fixed_font(), this);
+  description_ = description_page->editor();
   vnum_ = new QLabel(this);
   auto* texts = new QFormLayout;
   texts->addRow(QStringLiteral("Short &Description:"), name_);
-  texts->addRow(QStringLiteral("&Long Description:"), description_);
+  texts->addRow(QStringLiteral("&Long Description:"), description_page);
   texts->addRow(QStringLiteral("Vnum:"), vnum_);
 
   auto* flags = new QGroupBox(QStringLiteral(" Room Flags "), this);

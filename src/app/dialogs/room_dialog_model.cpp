@@ -205,7 +205,10 @@ void RoomEditModel::commit_door_boxes() {
 
   UserInteraction& ui = doc_->app().ui();
   if (pending_.room[d]) {
-    if (ui.ask_yes_no(kCaptionApp, kModifyReverse)) pending_.exit[d].exit_flags = flags;
+    if (ui.ask_yes_no(kCaptionApp, kModifyReverse)) {
+      pending_.exit[d].exit_flags = flags;
+      pending_.mirror_door[d] = !pending_.delete_reverse[d];
+    }
     return;
   }
   TRoom* neighbour = exit.to_room;
@@ -217,6 +220,7 @@ void RoomEditModel::commit_door_boxes() {
   pending_.room[d] = neighbour;
   pending_.exit[d] = back;
   pending_.exit[d].exit_flags = flags;
+  pending_.mirror_door[d] = true;
 }
 
 void RoomEditModel::set_create_mode(bool create) {
@@ -298,6 +302,7 @@ bool RoomEditModel::go() {
   pending_.room[back] = left;
   pending_.exit[back] = to_new;
   pending_.delete_reverse[back] = false;
+  pending_.made[back] = true;
   TExit& to_left = working_.exits[back];
   to_left = TExit(doc_);
   to_left.to_vnum = left->vnum;
@@ -469,10 +474,31 @@ void RoomEditModel::apply_reverse_exits() {
           exit.door_reset = nullptr;
           exit.door_state = kDoorNotSet;
         }
+        if (pending_.mirror_door[d] && working_.has_exit(d)) mirror_door(copy, back, exit, working_.exits[d]);
       }
       store_room(*doc_, copy, position);
     }
     pending_.clear(d);
+  }
+}
+
+// A locked door is locked from both sides, with the same key: otherwise
+// the far side is an open, keyless way through it.
+void RoomEditModel::mirror_door(TRoom& room, int direction, TExit& exit, const TExit& mirrored) {
+  if (!exit.is_door() || !mirrored.is_door()) return;
+  exit.key = mirrored.key;
+  const int state = mirrored.door_state;
+  // "Don't Set" here leaves whatever the other side's reset sets.
+  if (state < kDoorOpen || state > kDoorLocked) return;
+  exit.door_state = state;
+  const long position = exit.door_reset ? reset_position(*doc_, exit.door_reset) : -1;
+  if (position < 0) {
+    append_door_reset(room, direction, exit);
+  } else if (exit.door_reset->argument3 != state) {
+    TReset changed = *exit.door_reset;
+    changed.argument3 = int16_t(state);
+    changed.comment = door_reset_comment(room.name, state, direction);
+    store_reset(*doc_, changed, position);
   }
 }
 

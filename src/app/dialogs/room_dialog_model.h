@@ -24,11 +24,24 @@ struct PendingReverseExits {
   std::array<TRoom*, kDirectionCount> room{};
   std::array<TExit, kDirectionCount> exit;
   std::array<bool, kDirectionCount> delete_reverse{};
+  // The reverse exit is this exit's door seen from the other side: on the
+  // apply it takes this exit's key and door state, with a door reset.
+  std::array<bool, kDirectionCount> mirror_door{};
+  // The pending exit is the way here that "&Make" made from the room left
+  // behind: it stays wherever this exit is pointed.
+  std::array<bool, kDirectionCount> made{};
 
   void clear(int direction) {
     room[direction] = nullptr;
     exit[direction] = TExit();
     delete_reverse[direction] = false;
+    mirror_door[direction] = false;
+    made[direction] = false;
+  }
+  // Only a reverse exit that follows this exit's destination gives way
+  // when the destination changes; a deletion or a made way does not.
+  bool follows_destination(int direction) const {
+    return room[direction] && !delete_reverse[direction] && !made[direction];
   }
 };
 
@@ -158,6 +171,7 @@ class RoomEditModel {
   int16_t flags_from_boxes(int16_t old_flags) const;
   void apply_door_resets();
   void apply_reverse_exits();
+  void mirror_door(TRoom& room, int direction, TExit& exit, const TExit& mirrored);
   void door_reset_deleted(const TRoom& room, int direction);
   TReset* append_door_reset(const TRoom& room, int direction, TExit& exit);
 

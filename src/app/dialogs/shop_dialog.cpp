@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "app/app/qt_text.h"
 #include "app/app/system_beep.h"
 #include "app/app/thorn_app.h"
+#include "app/dialogs/record_choice_model.h"
 #include "app/dialogs/record_fields.h"
 #include "app/dialogs/shop_dialog_model.h"
 #include "core/docops/edit_step.h"
@@ -35,27 +35,10 @@ TShopDialog::TShopDialog(thornApp& app, TAreaDocument& doc, const TShopData& sho
 
   // Every mobile of the area by its line; a keeper from elsewhere is kept
   // as an entry of its own.
-  // The items are made in one go: an area may hold thousands of mobiles.
-  keeper_ = new QComboBox(this);
-  ListEntries mobiles;
-  fill_mobile_list(doc, mobiles, shop.keeper);
-  QList<QStandardItem*> keepers;
-  auto add_keeper = [&keepers](const std::string& text, int vnum) {
-    auto* item = new QStandardItem(to_qt(text));
-    item->setData(vnum, Qt::UserRole);
-    keepers.append(item);
-  };
-  for (const ListEntry& entry : mobiles) {
-    if (entry.selected && keeper_filled_ < 0) keeper_filled_ = int(keepers.size());
-    add_keeper(entry.text, entry.vnum());
-  }
-  if (keeper_filled_ < 0 && shop.keeper != -1) {
-    keeper_filled_ = int(keepers.size());
-    add_keeper(shop_rules::foreign_keeper_entry(shop.keeper), shop.keeper);
-  }
-  auto* keeper_model = new QStandardItemModel(keeper_);
-  if (!keepers.isEmpty()) keeper_model->appendColumn(keepers);
-  keeper_->setModel(keeper_model);
+  auto* keepers = new RecordChoiceModel(RecordLines::mobiles(doc), this);
+  keepers->set_rows(false);
+  keeper_ = new_choice_list(keepers, this);
+  keeper_filled_ = shop.keeper == -1 ? -1 : keepers->row_for(shop.keeper);
   keeper_->setCurrentIndex(keeper_filled_);
   keeper_->setEnabled(!keeper_fixed);
 
@@ -121,6 +104,7 @@ TShopDialog::~TShopDialog() = default;
 
 bool TShopDialog::take_over(TShopData& shop) {
   UserInteraction& ui = app_->ui();
+  if (!take_typed_row(keeper_, ui, kCaptionApp)) return false;
   if (keeper_->currentIndex() >= 0 && keeper_->currentIndex() != keeper_filled_)
     shop.keeper = int16_t(keeper_->currentData().toInt());
   for (int i = 0; i < 5; ++i)

@@ -25,6 +25,4 @@ std::string shown_comment(TAreaDocument& doc, const TShopData& shop) {
   return "(mobile is from another zone)";
 }
 
-std::string foreign_keeper_entry(int keeper) { return format("#%d", keeper); }
-
 }  // namespace brg::app::shop_rules

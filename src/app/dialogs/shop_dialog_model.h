@@ -18,9 +18,6 @@ const std::vector<const char*>& buy_words();
 // "(mobile is from another zone)".
 std::string shown_comment(TAreaDocument& doc, const TShopData& shop);
 
-// "#%d" for a keeper that is no mobile of the area, so that it is kept.
-std::string foreign_keeper_entry(int keeper);
-
 inline constexpr const char* kNoKeeperMessage =
     "A shop needs a keeper: please choose the mobile who keeps it. A shop line without one stops the "
     "server when it boots.";

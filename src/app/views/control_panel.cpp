@@ -21,6 +21,7 @@
 #include "app/app/qt_text.h"
 #include "app/views/olc_header_fields.h"
 #include "core/docops/edit_step.h"
+#include "app/dialogs/record_choice_model.h"
 #include "core/docops/area_ops.h"
 #include "core/docops/vnum_index.h"
 #include "core/model/area_document.h"
@@ -84,8 +85,8 @@ void TControlPanel::build() {
   vnum_high_ = new QSpinBox(page);
   for (QSpinBox* box : {vnum_low_, vnum_high_})
     box->setRange(std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
-  recall_ = new QComboBox(page);
-  recall_->setMaxVisibleItems(20);
+  recall_rows_ = new RecordChoiceModel(RecordLines::rooms(document()), this);
+  recall_ = new_choice_list(recall_rows_, page);
   troll_ = new QCheckBox(QStringLiteral("Use &Troll AREADATA"), page);
 
   auto* top = new QFormLayout;
@@ -214,21 +215,11 @@ void TControlPanel::fill(const PanelFields& fields) {
 }
 
 void TControlPanel::fill_recall(const RecallChoice& choice) {
-  recall_entries_ = model_.recall_list(choice);
   const QSignalBlocker blocker(recall_);
-  recall_->clear();
-  QStringList texts;
-  texts.reserve(qsizetype(recall_entries_.entries.size()));
-  for (const RecallEntry& entry : recall_entries_.entries) texts.append(entry.text);
-  recall_->addItems(texts);
-  recall_->setCurrentIndex(recall_entries_.selected);
+  recall_->setCurrentIndex(model_.fill_recall_rows(*recall_rows_, choice));
 }
 
-RecallChoice TControlPanel::chosen_recall() const {
-  const int index = recall_->currentIndex();
-  if (index < 0 || index >= int(recall_entries_.entries.size())) return {};
-  return recall_entries_.entries[size_t(index)].choice;
-}
+RecallChoice TControlPanel::chosen_recall() const { return model_.recall_at(*recall_rows_, recall_->currentIndex()); }
 
 void TControlPanel::enable_troll_fields() {
   const bool on = troll_->isChecked();
@@ -275,6 +266,7 @@ void TControlPanel::renumber_zone() {
 void TControlPanel::text_to_clipboard() { document().app().clipboard().set_text(area_texts(document())); }
 
 bool TControlPanel::ok() {
+  if (!take_typed_row(recall_, document().app().ui(), kCaptionApp)) return false;
   const PanelFields now = fields();
   if (const std::optional<PanelRefusal> refusal = model_.check(now)) {
     document().app().ui().error(kCaptionApp, refusal->message);

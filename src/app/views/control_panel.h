@@ -94,7 +94,7 @@ class TControlPanel : public TAreaView, public DocumentObserver {
   QWidget* refused_field(int field) const;
 
   ControlPanelModel model_;
-  RecallList recall_entries_;
+  RecordChoiceModel* recall_rows_;
   // What the fields showed when last filled, to tell the builder's edits.
   PanelFields shown_;
   QLineEdit* name_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app/qt_text.h"
+#include "app/dialogs/record_choice_model.h"
 #include "core/docops/vnum_index.h"
 #include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"
@@ -88,24 +89,35 @@ RecallChoice ControlPanelModel::choice_of(int recall) const {
   return {RecallChoice::Elsewhere, nullptr, recall};
 }
 
-RecallList ControlPanelModel::recall_list(const RecallChoice& choice) const {
+int ControlPanelModel::fill_recall_rows(RecordChoiceModel& rows, const RecallChoice& choice) {
   RecallChoice shown = choice;
   if (shown.kind == RecallChoice::Room && room_position(*doc_, shown.room) < 0)
     shown = choice_of(shown.room->vnum);
   else if (shown.kind == RecallChoice::Elsewhere)
     shown = choice_of(shown.vnum);
 
-  RecallList list;
-  list.entries.push_back({QStringLiteral("[Temple/Healer]"), RecallChoice{}});
-  for (const TRoom& room : doc_->rooms) {
-    if (shown.kind == RecallChoice::Room && shown.room == &room) list.selected = int(list.entries.size());
-    list.entries.push_back({to_qt(room.describe()), RecallChoice{RecallChoice::Room, &room, room.vnum}});
+  recall_rooms_.clear();
+  recall_rooms_.reserve(doc_->rooms.size());
+  for (const TRoom& room : doc_->rooms) recall_rooms_.push_back(&room);
+  rows.set_lines(RecordLines::rooms(*doc_));
+  rows.set_none_text(QStringLiteral("[Temple/Healer]"));
+  rows.set_rows(true);
+  switch (shown.kind) {
+    case RecallChoice::Temple: return 0;
+    case RecallChoice::Room: return rows.row_of_line(int(room_position(*doc_, shown.room)));
+    case RecallChoice::Elsewhere: return rows.row_for(shown.vnum);
   }
-  if (shown.kind == RecallChoice::Elsewhere) {
-    list.selected = int(list.entries.size());
-    list.entries.push_back({QStringLiteral("#%1").arg(shown.vnum), shown});
+  return 0;
+}
+
+RecallChoice ControlPanelModel::recall_at(const RecordChoiceModel& rows, int row) const {
+  if (row < 0 || row >= rows.rowCount()) return {};
+  if (const int line = rows.line_at(row); line >= 0 && size_t(line) < recall_rooms_.size()) {
+    const TRoom* room = recall_rooms_[size_t(line)];
+    return {RecallChoice::Room, room, room->vnum};
   }
-  return list;
+  const int vnum = rows.vnum_at(row);
+  return vnum == -1 ? RecallChoice{} : RecallChoice{RecallChoice::Elsewhere, nullptr, vnum};
 }
 
 int ControlPanelModel::timezone_value(const QString& text) {

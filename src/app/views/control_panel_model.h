@@ -14,6 +14,8 @@ class TRoom;
 
 namespace brg::app {
 
+class RecordChoiceModel;
+
 // What the recall list has chosen: the temple or healer of the server
 // (vnum -1), a room of this area (followed through renumbering), or the
 // vnum of a room elsewhere.
@@ -24,17 +26,6 @@ struct RecallChoice {
   int vnum = -1;
 
   bool operator==(const RecallChoice&) const = default;
-};
-
-struct RecallEntry {
-  QString text;
-  RecallChoice choice;
-};
-
-// The recall list and the entry that shows the choice.
-struct RecallList {
-  std::vector<RecallEntry> entries;
-  int selected = 0;
 };
 
 // The weather fields in their order on the panel, with the ranges the
@@ -92,9 +83,13 @@ class ControlPanelModel {
 
   // The choice a recall vnum stands for in this area now.
   RecallChoice choice_of(int recall) const;
-  // The list for a choice: "[Temple/Healer]", every room, and the choice's
+  // Fills the recall list: "[Temple/Healer]", every room, and the choice's
   // "#vnum" when it names no room of the area (a removed room counts so).
-  RecallList recall_list(const RecallChoice& choice) const;
+  // Returns the row that shows the choice.
+  int fill_recall_rows(RecordChoiceModel& rows, const RecallChoice& choice);
+  // The choice a row of that list stands for, by the rooms it was filled
+  // with (the document may have changed since).
+  RecallChoice recall_at(const RecordChoiceModel& rows, int row) const;
 
   std::optional<PanelRefusal> check(const PanelFields& fields) const;
   // The area data the fields make, from what the document holds.
@@ -112,6 +107,7 @@ class ControlPanelModel {
   std::optional<PanelRefusal> check_vnum_range(const PanelFields& fields) const;
 
   const TAreaDocument* doc_;
+  std::vector<const TRoom*> recall_rooms_;  // by line of the recall list
 };
 
 // A '~' would end the string in the file: it becomes '-'.
