@@ -15,6 +15,7 @@
 #include "app/app/thorn_app.h"
 #include "app/dialogs/exit_dialog_model.h"
 #include "app/dialogs/room_text_fields.h"
+#include "app/dialogs/tilde_notice.h"
 #include "core/ui/user_interaction.h"
 
 namespace brg::app {
@@ -94,6 +95,7 @@ TExitDialog::TExitDialog(thornApp& app, ExitEditModel& model, QWidget* parent)
 }
 
 void TExitDialog::accept() {
+  TildeWatch tildes;
   const TExit& exit = model_->exit();
   std::string keyword;
   std::string description;
@@ -110,8 +112,9 @@ void TExitDialog::accept() {
   int position = -1;
   for (int state = 0; state < 4; ++state)
     if (positions_[size_t(state)]->isChecked()) position = state;
-  if (model_->accept(chosen_line(rooms_), chosen_line(keys_), keyword, description, position))
-    QDialog::accept();
+  if (!model_->accept(chosen_line(rooms_), chosen_line(keys_), keyword, description, position)) return;
+  tildes.tell(this, app_->ui(), kCaptionApp);
+  QDialog::accept();
 }
 
 }  // namespace brg::app

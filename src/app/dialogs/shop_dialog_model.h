@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/record_field_rules.h"
+
 namespace brg {
 class TAreaDocument;
 class TShopData;
@@ -20,6 +22,13 @@ std::string shown_comment(TAreaDocument& doc, const TShopData& shop);
 
 // "#%d" for a keeper that is no mobile of the area, so that it is kept.
 std::string foreign_keeper_entry(int keeper);
+
+// The margins are percentages of an object's cost, the hours those of the
+// game's clock.
+inline constexpr NumberField kBuyField = count16_field("The % buy");
+inline constexpr NumberField kSellField = count16_field("The % sell");
+inline constexpr NumberField kOpenField = hour_field("The open hour");
+inline constexpr NumberField kCloseField = hour_field("The close hour");
 
 inline constexpr const char* kNoKeeperMessage =
     "A shop needs a keeper: please choose the mobile who keeps it. A shop line without one stops the "

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "app/app/qt_text.h"
+#include "app/dialogs/record_fields.h"
 #include "core/docops/area_ops.h"
 #include "core/docops/vnum_index.h"
 #include "core/model/area_document.h"
@@ -100,6 +101,7 @@ void TControlPanel::build() {
   max_change_ = number_box(troll_group_);
   timezone_ = new QLineEdit(troll_group_);
   timezone_->setMaxLength(kTextLimit);
+  take_only_numbers(timezone_, kTimezoneField);
   repop_ = new QLineEdit(troll_group_);
   keep_tildes_out(repop_);
   coherence_ = new QCheckBox(QStringLiteral("Ignore Exit Coherence"), troll_group_);

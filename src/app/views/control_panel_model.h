@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/dialogs/record_field_rules.h"
 #include "core/docops/area_ops.h"
 
 namespace brg {
@@ -50,6 +51,7 @@ ValueRange weather_range(int field, int current);
 
 inline constexpr int kLowestTimezone = -24;
 inline constexpr int kHighestTimezone = 24;
+inline constexpr NumberField kTimezoneField{"The timezone", kLowestTimezone, kHighestTimezone};
 
 // Everything the panel's fields hold, as the user left them.
 struct PanelFields {
@@ -93,9 +95,12 @@ class ControlPanelModel {
   QString toughest_mobile() const;
   QString weakest_mobile() const;
 
-  static int timezone_value(const QString& text);
 
  private:
+  // The timezone of the field: the document's own while the field still
+  // shows it (even one beyond the range), else the typed number.
+  std::optional<int> timezone_value(const QString& text) const;
+
   const TAreaDocument* doc_;
 };
 
