@@ -132,6 +132,12 @@ const std::vector<FieldCase>& field_cases() {
   return cases;
 }
 
+// The focus is on the field, or on the list whose text it is.
+bool focused_on(QWidget* dialog, QLineEdit* field) {
+  QWidget* focus = dialog->focusWidget();
+  return focus == field || (focus && focus->isAncestorOf(field));
+}
+
 // Presses OK; true when the dialog took the fields.
 bool press_ok(QWidget* dialog) {
   auto* box = static_cast<QDialog*>(dialog);
@@ -154,10 +160,12 @@ class NumberFieldsTest : public QObject {
         dialog->show();
         QLineEdit* field = c.field(dialog.get());
         const QString before = c.stored(area);
+        // As if pasted past the typing rules: OK itself must refuse it.
+        field->setMaxLength(32767);
         field->setText(QString::fromLatin1(text));
         QVERIFY2(!press_ok(dialog.get()), name + " took " + text);
         QVERIFY2(area.gui.ui.messages() == std::vector<std::string>{c.refused}, name);
-        QVERIFY2(dialog->focusWidget() == field, name);
+        QVERIFY2(focused_on(dialog.get(), field), name);
         QCOMPARE(c.stored(area), before);
         QVERIFY2(!area.doc->is_dirty(), name);
       }

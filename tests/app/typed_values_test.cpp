@@ -2,6 +2,7 @@
 // words their servers know and ask about others; a '~' typed into a text is
 // written as '-' and said once per dialog.
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
