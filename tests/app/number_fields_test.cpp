@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -67,7 +68,7 @@ const std::vector<FieldCase>& field_cases() {
       {"mobile level", [](RoomArea& a) -> QWidget* { return new TMobDialog(*a.gui.app, *a.doc, a.doc->mobiles[0], 0); },
        [](QWidget* d) { return as<TMobDialog>(d)->level(); },
        [](RoomArea& a) { return number(a.doc->mobiles[0].level); },
-       "The level must be a number from 0 to 32767.", "-1", "+30", "30"},
+       "The level must be a number from -32768 to 32767.", "32768", "+30", "30"},
       {"mobile alignment", [](RoomArea& a) -> QWidget* { return new TMobDialog(*a.gui.app, *a.doc, a.doc->mobiles[0], 0); },
        [](QWidget* d) { return as<TMobDialog>(d)->alignment(); },
        [](RoomArea& a) { return number(a.doc->mobiles[0].alignment); },
@@ -75,7 +76,7 @@ const std::vector<FieldCase>& field_cases() {
       {"ROM hitroll", [](RoomArea& a) -> QWidget* { return new TNewRomMobDialog(*a.gui.app, a.doc->mobiles[0]); },
        [](QWidget* d) { return as<TNewRomMobDialog>(d)->hitroll(); },
        [](RoomArea& a) { return number(a.doc->mobiles[0].hitroll); },
-       "The hitroll must be a number from -32768 to 32767.", "99999", "12", "12"},
+       "The hitroll must be a number from -2147483648 to 2147483647.", "2147483648", "12", "12"},
       {"ROM armor", [](RoomArea& a) -> QWidget* { return new TNewRomMobDialog(*a.gui.app, a.doc->mobiles[0]); },
        [](QWidget* d) { return as<TNewRomMobDialog>(d)->armor_class(2); },
        [](RoomArea& a) { return number(a.doc->mobiles[0].ac_slash); },
@@ -83,18 +84,18 @@ const std::vector<FieldCase>& field_cases() {
       {"ROM gold", [](RoomArea& a) -> QWidget* { return new TNewRomMobDialog(*a.gui.app, a.doc->mobiles[0]); },
        [](QWidget* d) { return as<TNewRomMobDialog>(d)->gold(); },
        [](RoomArea& a) { return number(a.doc->mobiles[0].gold); },
-       "The gold must be a number from 0 to 2147483647.", "2147483648", "2147483647", "2147483647"},
+       "The gold must be a number from -2147483648 to 2147483647.", "2147483648", "2147483647", "2147483647"},
       {"ROM group", [](RoomArea& a) -> QWidget* { return new TNewRomMobDialog(*a.gui.app, a.doc->mobiles[0]); },
        [](QWidget* d) { return as<TNewRomMobDialog>(d)->group(); },
        [](RoomArea& a) { return number(a.doc->mobiles[0].group); },
        "The mobile group must be a number from -32768 to 32767.", "32768", "7", "7"},
-      {"ROM hit dice", [](RoomArea& a) -> QWidget* { return new TNewRomMobDialog(*a.gui.app, a.doc->mobiles[0]); },
-       [](QWidget* d) { return as<TNewRomMobDialog>(d)->hit_dice(); },
+      {"ROM mana dice", [](RoomArea& a) -> QWidget* { return new TNewRomMobDialog(*a.gui.app, a.doc->mobiles[0]); },
+       [](QWidget* d) { return as<TNewRomMobDialog>(d)->mana_dice(); },
        [](RoomArea& a) {
          const TMobile& m = a.doc->mobiles[0];
-         return QStringLiteral("%1d%2+%3").arg(m.hit_number).arg(m.hit_size).arg(m.hit_bonus);
+         return QStringLiteral("%1d%2+%3").arg(m.mana_number).arg(m.mana_size).arg(m.mana_bonus);
        },
-       "The hit dice must be written as NdS+B (for example 2d6+3, 2d6-1 or 2d6), each number up to 32767.",
+       "The mana dice must be written as NdS+B (for example 2d6+3, 2d6-1 or 2d6), each number up to 32767.",
        "2d8+40000", "3d9-2", "3d9+-2"},
       {"object weight", [](RoomArea& a) -> QWidget* { return new TObjDialog(*a.gui.app, *a.doc, a.doc->objects[0], 0); },
        [](QWidget* d) { return as<TObjDialog>(d)->weight_field(); },
@@ -104,6 +105,13 @@ const std::vector<FieldCase>& field_cases() {
        [](QWidget* d) { return as<TObjDialog>(d)->cost_field(); },
        [](RoomArea& a) { return number(a.doc->objects[0].cost); },
        "The cost must be a number from -2147483648 to 2147483647.", "2147483648", "300", "300"},
+      {"apply modifier", [](RoomArea& a) -> QWidget* { return new TObjDialog(*a.gui.app, *a.doc, a.doc->objects[0], 0); },
+       [](QWidget* d) {
+         as<TObjDialog>(d)->apply_list()->setCurrentRow(0);
+         return as<TObjDialog>(d)->by_field();
+       },
+       [](RoomArea& a) { return number(a.doc->objects[0].applies[0].modifier); },
+       "The apply's \"By:\" must be a number from -32768 to 32767.", "32768", "-2", "-2"},
       {"weapon dice value", [](RoomArea& a) -> QWidget* { return new TObjDialog(*a.gui.app, *a.doc, a.doc->objects[0], 0); },
        [](QWidget* d) { return as<TObjDialog>(d)->value_field(1)->lineEdit(); },
        [](RoomArea& a) { return to_qt(a.doc->objects[0].values[1]); },
@@ -111,7 +119,7 @@ const std::vector<FieldCase>& field_cases() {
       {"ROM object level", [](RoomArea& a) -> QWidget* { return new TRomObjectDialog(*a.gui.app, a.doc->objects[0]); },
        [](QWidget* d) { return as<TRomObjectDialog>(d)->level_field(); },
        [](RoomArea& a) { return number(a.doc->objects[0].level); },
-       "The level must be a number from 0 to 32767.", "-3", "20", "20"},
+       "The level must be a number from -32768 to 32767.", "32768", "20", "20"},
       {"mob reset count", [](RoomArea& a) -> QWidget* {
          return new TMobResetDialog(*a.gui.app, *a.doc, a.doc->mob_resets[0], 0, true);
        },
@@ -187,16 +195,14 @@ class NumberFieldsTest : public QObject {
   void values_held_beyond_the_range_are_kept() {
     RoomArea area;
     area.doc->shops[0].close_hour = 99;
-    area.doc->mobiles[0].level = -5;
+    area.doc->shops[0].profit_sell = -5;
     area.doc->objects[0].weight = 70000;
     TShopDialog shop(*area.gui.app, *area.doc, area.doc->shops[0], 0, false);
     QVERIFY(press_ok(&shop));
-    TMobDialog mobile(*area.gui.app, *area.doc, area.doc->mobiles[0], 0);
-    QVERIFY(press_ok(&mobile));
     TObjDialog object(*area.gui.app, *area.doc, area.doc->objects[0], 0);
     QVERIFY(press_ok(&object));
     QCOMPARE(area.doc->shops[0].close_hour, int16_t(99));
-    QCOMPARE(area.doc->mobiles[0].level, int16_t(-5));
+    QCOMPARE(area.doc->shops[0].profit_sell, int16_t(-5));
     QCOMPARE(area.doc->objects[0].weight, 70000);
     QVERIFY(area.gui.ui.log.empty());
   }

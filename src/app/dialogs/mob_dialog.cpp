@@ -410,13 +410,16 @@ void TMobDialog::browse(int step) {
 
 template <class Dialog>
 void TMobDialog::open_rom_dialog() {
+  TildeWatch tildes;
   if (!take_over()) return;
   TMobile copy(*working_);
   Dialog dialog(*app_, copy, this);
   if (run_dialog(dialog) != QDialog::Accepted) return;
   *working_ = copy;
+  // The fields now show the texts as taken, '-' for '~'.
   fill();
   show_pictures();
+  tildes.tell(this, app_->ui(), kCaptionApp);
 }
 
 void TMobDialog::open_rom_properties() { open_rom_dialog<TNewRomMobDialog>(); }

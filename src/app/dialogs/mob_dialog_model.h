@@ -17,7 +17,7 @@ namespace brg::app {
 namespace mob_rules {
 
 // The servers keep both in 16 bits.
-inline constexpr NumberField kLevelField = count16_field("The level");
+inline constexpr NumberField kLevelField = int16_field("The level");
 inline constexpr NumberField kAlignmentField = int16_field("The alignment");
 
 // An "Action" box and the bit of `act_flags` it stands for.

@@ -32,8 +32,8 @@ inline constexpr int32_t kInt32High = INT32_MAX;
 // The common kinds of number field.
 constexpr NumberField int16_field(const char* name) { return {name, kInt16Low, kInt16High}; }
 constexpr NumberField int32_field(const char* name) { return {name, kInt32Low, kInt32High}; }
-// Levels, counts of things and weights: never below 0.
-constexpr NumberField count16_field(const char* name) { return {name, 0, kInt16High}; }
+// Percentages of a 16-bit field: a negative share means nothing.
+constexpr NumberField percent16_field(const char* name) { return {name, 0, kInt16High}; }
 constexpr NumberField hour_field(const char* name) { return {name, 0, 23}; }
 
 // The number a field's text gives: a decimal number (an optional sign,

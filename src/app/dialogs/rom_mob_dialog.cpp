@@ -37,7 +37,7 @@ QLineEdit* dice_field(int32_t number, int32_t size, int32_t bonus, QWidget* pare
   auto* edit = new QLineEdit(parent);
   show_line(edit, dice_text({number, size, bonus}), 31);
   // Typing keeps to the form of dice; OK checks the whole.
-  static const QRegularExpression kDiceForm(QStringLiteral(R"(\s*\d{0,5}([dD]\d{0,5}((\+-?|-)\d{0,5})?)?\s*)"));
+  static const QRegularExpression kDiceForm(QStringLiteral(R"(\s*\d{0,10}([dD]\d{0,10}((\+-?|-)\d{0,10})?)?\s*)"));
   edit->setValidator(new QRegularExpressionValidator(kDiceForm, edit));
   return edit;
 }
@@ -52,11 +52,11 @@ QComboBox* word_list(const QStringList& words, int index, QWidget* parent) {
 }
 
 // The dice of a field, when it changed: refused unless they read as dice.
-bool take_dice(QLineEdit* edit, const char* name, Dice& dice, UserInteraction& ui) {
+bool take_dice(QLineEdit* edit, const char* name, int32_t limit, Dice& dice, UserInteraction& ui) {
   if (!line_changed(edit)) return true;
-  std::optional<Dice> typed = parse_dice(from_qt(edit->text()), kDiceLimit);
+  std::optional<Dice> typed = parse_dice(from_qt(edit->text()), limit);
   if (!typed) {
-    refuse(edit, dice_refusal(name), ui, kCaptionApp);
+    refuse(edit, dice_refusal(name, limit), ui, kCaptionApp);
     return false;
   }
   dice = *typed;
@@ -199,8 +199,10 @@ bool TNewRomMobDialog::take_over(TMobile& m) {
   Dice hit{m.hit_number, m.hit_size, m.hit_bonus};
   Dice damage{m.dam_number, m.dam_size, m.dam_bonus};
   Dice mana{m.mana_number, m.mana_size, m.mana_bonus};
-  if (!take_dice(hit_dice_, "The hit dice", hit, ui) || !take_dice(damage_dice_, "The damage dice", damage, ui) ||
-      !take_dice(mana_dice_, "The mana dice", mana, ui))
+  // The mana dice are 16-bit fields of the mobile.
+  if (!take_dice(hit_dice_, "The hit dice", kInt32High, hit, ui) ||
+      !take_dice(damage_dice_, "The damage dice", kInt32High, damage, ui) ||
+      !take_dice(mana_dice_, "The mana dice", kInt16High, mana, ui))
     return false;
   m.hit_number = hit.number, m.hit_size = hit.size, m.hit_bonus = hit.bonus;
   m.dam_number = damage.number, m.dam_size = damage.size, m.dam_bonus = damage.bonus;

@@ -49,7 +49,7 @@ constexpr RomBit kRomBits[] = {
     {"Melt Drop", 1048576},    {"Sell Extract", 4194304},  {"Burn Proof", 16777216}, {"No Uncurse", 33554432},
 };
 
-constexpr NumberField kRomLevelField = count16_field("The level");
+constexpr NumberField kRomLevelField = int16_field("The level");
 
 }  // namespace
 

@@ -25,8 +25,8 @@ std::string foreign_keeper_entry(int keeper);
 
 // The margins are percentages of an object's cost, the hours those of the
 // game's clock.
-inline constexpr NumberField kBuyField = count16_field("The % buy");
-inline constexpr NumberField kSellField = count16_field("The % sell");
+inline constexpr NumberField kBuyField = percent16_field("The % buy");
+inline constexpr NumberField kSellField = percent16_field("The % sell");
 inline constexpr NumberField kOpenField = hour_field("The open hour");
 inline constexpr NumberField kCloseField = hour_field("The close hour");
 
