@@ -105,7 +105,7 @@ class ControlPanelTest : public QObject {
     panel.weather_field(kMaxWind)->setValue(120);
     panel.weather_field(kMinTemp)->setValue(-500);  // held at the reader's limit
     panel.max_change_field()->setValue(9);
-    panel.timezone_field()->setText("12 hours");
+    panel.timezone_field()->setText("12");
     panel.repop_field()->setText("Bells\tring");
     panel.coherence_box()->setChecked(true);
     QVERIFY(panel.ok());
@@ -156,7 +156,7 @@ class ControlPanelTest : public QObject {
       bool accepted;
       int stored;
     } cases[] = {{"24", true, 24}, {"-24", true, -24}, {"25", false, 0}, {"-25", false, 0},
-                 {"99", false, 0}, {"x", true, 0},     {"99999999999999999999", false, 0}};
+                 {"99", false, 0}, {"x", false, 0},    {"99999999999999999999", false, 0}};
     for (const auto& c : cases) {
       Temple area;
       area.doc->area_data.timezone = 5;

@@ -23,6 +23,7 @@
 #include "app/dialogs/record_choice_model.h"
 #include "app/dialogs/shop_dialog.h"
 #include "core/docops/record_ops.h"
+#include "core/docops/rom_mobile_levels.h"
 #include "core/docops/vnum_index.h"
 #include "core/model/mobile_tables.h"
 #include "mob_area_fixture.h"
@@ -58,6 +59,43 @@ class MobDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Changing the level of a new ROM 2.4 mobile offers the values typical of
+  // the new level; a mobile already stored is never offered them.
+  void a_new_rom_mobile_offers_the_values_of_its_new_level() {
+    MobArea area(AreaFormat::ROM24);
+    std::unique_ptr<TMobile> fresh = new_mobile(*area.doc);
+    TMobDialog dialog(*area.gui.app, *area.doc, *fresh, -1);
+    auto hit_bonus_of = [](int level) { return rom_level_values(level).hit.bonus; };
+    area.gui.ui.answers = {Answer::No, Answer::Yes};
+    const struct {
+      const char* level;
+      size_t questions;
+      int32_t hit_bonus;
+    } steps[] = {{"10", 1, hit_bonus_of(1)}, {"20", 2, hit_bonus_of(20)}, {"20", 2, hit_bonus_of(20)},
+                 {"abc", 2, hit_bonus_of(20)}};
+    for (const auto& step : steps) {
+      dialog.level()->setText(QString::fromLatin1(step.level));
+      emit dialog.level()->editingFinished();
+      QCOMPARE(area.gui.ui.questions().size(), step.questions);
+      QCOMPARE(dialog.working_copy().hit_bonus, step.hit_bonus);
+    }
+    QCOMPARE(area.gui.ui.questions()[0],
+             std::string("Give this new mobile the hit, mana and damage dice, armor and hitroll typical of level 10?"));
+    dialog.level()->setText("20");
+    dialog.accept();
+    const TMobile& stored = area.doc->mobiles[0];
+    QCOMPARE(stored.level, int16_t(20));
+    QCOMPARE(stored.dam_size, rom_level_values(20).damage.size);
+    QCOMPARE(stored.material, std::string("unknown"));
+
+    TMobDialog existing(*area.gui.app, *area.doc, stored, 0);
+    existing.level()->setText("40");
+    emit existing.level()->editingFinished();
+    existing.accept();
+    QCOMPARE(area.gui.ui.questions().size(), size_t(2));
+    QCOMPARE(area.doc->mobiles[0].hit_bonus, hit_bonus_of(20));
+  }
+
   void race_change_follows_the_dialect() {
     struct Case {
       AreaFormat format;

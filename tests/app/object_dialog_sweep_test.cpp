@@ -80,12 +80,10 @@ class ObjectDialogSweepTest : public QObject {
           if (!(*doc->objects.at(long(i)) == originals[i]))
             faults.append(QStringLiteral("%1 #%2").arg(q(corpus_name(file))).arg(originals[i].vnum));
         objects += int(originals.size());
-        // Envy and ROM 2.4 keep value words of their own: the question about
-        // adding them is asked, and No stores the object as it was.
+        // Value words the lists lack are the file's own: an unchanged OK
+        // keeps them without a question.
         for (size_t i = said; i < area.gui.ui.log.size(); ++i)
-          if (!keeps_unlisted_word(format) ||
-              area.gui.ui.log[i].text.find("is not defined in the BRG database") == std::string::npos)
-            faults.append(QString::fromStdString(corpus_name(file) + " said: " + area.gui.ui.log[i].text));
+          faults.append(QString::fromStdString(corpus_name(file) + " said: " + area.gui.ui.log[i].text));
         if (doc->is_dirty()) faults.append(QString::fromStdString(corpus_name(file)) + " marked changed");
         if (saved_bytes(*doc, area.app().settings(), save_format) != before)
           faults.append(QString::fromStdString(corpus_name(file)) + " saves other bytes");

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "core/docops/record_editor.h"
 #include "core/docops/record_ops.h"
+#include "core/docops/rom_mobile_levels.h"
 #include "core/docops/vnum_index.h"
 #include "docops_fixture.h"
 
@@ -44,6 +46,47 @@ TEST_F(RecordOpsTest, NewRecordsFollowThePrototypes) {
   EXPECT_EQ(new_shop(*doc)->keeper, -1);
   EXPECT_TRUE(view.events.empty());
   EXPECT_FALSE(doc->is_dirty());
+}
+
+// A new ROM 2.4 mobile can fight: the dice, armour and hitroll typical of
+// its level in the stock areas, and a material the servers know. The other
+// dialects have no such fields to fill.
+TEST_F(RecordOpsTest, NewRom24MobilesGetTheValuesOfTheirLevel) {
+  app.settings.set_file_format(AreaFormat::ROM24);
+  auto mobile = new_mobile(*doc);
+  const RomLevelValues& level1 = rom_level_values(1);
+  EXPECT_EQ(mobile->material, "unknown");
+  EXPECT_EQ((std::array{mobile->hit_number, mobile->hit_size, mobile->hit_bonus}),
+            (std::array{level1.hit.number, level1.hit.size, level1.hit.bonus}));
+  EXPECT_EQ((std::array{int32_t(mobile->mana_number), int32_t(mobile->mana_size), int32_t(mobile->mana_bonus)}),
+            (std::array{level1.mana.number, level1.mana.size, level1.mana.bonus}));
+  EXPECT_EQ((std::array{mobile->dam_number, mobile->dam_size, mobile->dam_bonus}),
+            (std::array{level1.damage.number, level1.damage.size, level1.damage.bonus}));
+  EXPECT_EQ((std::array{mobile->ac_pierce, mobile->ac_bash, mobile->ac_slash, mobile->ac_exotic}), level1.armor);
+  EXPECT_GT(mobile->hit_number * mobile->hit_size + mobile->hit_bonus, 0);
+  EXPECT_GT(mobile->dam_number * mobile->dam_size, 0);
+
+  app.settings.set_file_format(AreaFormat::Merc2);
+  auto merc = new_mobile(*doc);
+  EXPECT_EQ(merc->hit_number + merc->hit_size + merc->dam_number, 0);
+  EXPECT_EQ(merc->material, "");
+}
+
+// One row per level, mobiles of higher levels with more hit points and
+// better (lower) armour classes; levels beyond the stock ones take the
+// nearest row.
+TEST(RomLevelValues, GrowWithTheLevel) {
+  auto average_hit = [](int level) {
+    const LevelDice& d = rom_level_values(level).hit;
+    return d.number * (d.size + 1) / 2 + d.bonus;
+  };
+  for (int level = 1; level <= 60; ++level) {
+    EXPECT_EQ(rom_level_values(level).level, level);
+    EXPECT_GE(average_hit(level), average_hit(level - 1)) << level;
+  }
+  EXPECT_LT(rom_level_values(60).armor[0], rom_level_values(1).armor[0]);
+  EXPECT_EQ(&rom_level_values(-3), &rom_level_values(0));
+  EXPECT_EQ(&rom_level_values(500), &rom_level_values(60));
 }
 
 TEST_F(RecordOpsTest, NewMobileInheritsTheFlagsOfTheLastStoredOne) {

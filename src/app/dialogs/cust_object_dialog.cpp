@@ -16,6 +16,7 @@
 #include "app/app/thorn_app.h"
 #include "app/dialogs/database_names.h"
 #include "app/dialogs/latin1_fields.h"
+#include "app/dialogs/record_fields.h"
 #include "core/flagdb/type_library.h"
 #include "core/model/text_util.h"
 #include "core/ui/user_interaction.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int kTopicDefineType = 23018;
 constexpr const char* kCaption = "Define Object Type";
+// Item type numbers of three digits at most.
+constexpr NumberField kNumberField{"The numeric type", 0, 999};
 
 }  // namespace
 
@@ -70,8 +73,10 @@ TCustObjectDialog::TCustObjectDialog(thornApp& app, const std::string& type_name
     connect(row.kinds, &QButtonGroup::buttonClicked, this, [this, i] { write_row(i); });
   }
 
-  number_->setMaxLength(3);
-  if (TTypeData* data = database.TypeData(type_name)) number_->setText(QString::number(data->number));
+  if (TTypeData* data = database.TypeData(type_name))
+    show_number(number_, data->number, kNumberField);
+  else
+    take_only_numbers(number_, kNumberField);
 
   auto* type_line = new QHBoxLayout;
   type_line->addWidget(new QLabel(QStringLiteral("Object type:"), this));
@@ -123,8 +128,11 @@ void TCustObjectDialog::accept() {
       return;
     }
   }
-  if (TTypeData* data = database_->TypeData(type_name_))
-    data->number = cut16(int32_t(leading_decimal(from_qt(number_->text())).value_or(0)));
+  if (TTypeData* data = database_->TypeData(type_name_)) {
+    int16_t number = data->number;
+    if (!take_number(number_, kNumberField, number, app_->ui(), kCaption)) return;
+    data->number = number;
+  }
   QDialog::accept();
 }
 

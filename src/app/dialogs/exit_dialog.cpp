@@ -16,6 +16,7 @@
 #include "app/dialogs/record_choice_model.h"
 #include "app/dialogs/room_text_fields.h"
 #include "app/dialogs/text_page_edit.h"
+#include "app/dialogs/tilde_notice.h"
 #include "core/ui/user_interaction.h"
 
 namespace brg::app {
@@ -80,6 +81,7 @@ TExitDialog::TExitDialog(thornApp& app, ExitEditModel& model, QWidget* parent)
 void TExitDialog::accept() {
   UserInteraction& ui = app_->ui();
   if (!take_typed_row(rooms_, ui, kCaptionApp) || !take_typed_row(keys_, ui, kCaptionApp)) return;
+  TildeWatch tildes;
   const TExit& exit = model_->exit();
   std::string keyword;
   std::string description;
@@ -96,8 +98,9 @@ void TExitDialog::accept() {
   int position = -1;
   for (int state = 0; state < 4; ++state)
     if (positions_[size_t(state)]->isChecked()) position = state;
-  if (model_->accept(chosen_vnum(rooms_), chosen_vnum(keys_), keyword, description, position))
-    QDialog::accept();
+  if (!model_->accept(chosen_vnum(rooms_), chosen_vnum(keys_), keyword, description, position)) return;
+  tildes.tell(this, app_->ui(), kCaptionApp);
+  QDialog::accept();
 }
 
 }  // namespace brg::app

@@ -11,6 +11,7 @@
 #include "app/app/thorn_app.h"
 #include "app/dialogs/latin1_fields.h"
 #include "app/dialogs/text_page_edit.h"
+#include "app/dialogs/tilde_notice.h"
 #include "core/model/extra_descr.h"
 #include "core/ui/user_interaction.h"
 
@@ -59,6 +60,7 @@ TExtraDialog::TExtraDialog(thornApp& app, TExtraDescr& extra, QWidget* parent)
 
 void TExtraDialog::accept() {
   if (keywords_->text().isEmpty()) return;
+  TildeWatch tildes;
   const std::optional<std::string> keywords = line_text(keywords_->text(), extra_->keyword);
   if (!keywords) {
     app_->ui().error("Extra Description", kNotLatin1Message);
@@ -74,6 +76,7 @@ void TExtraDialog::accept() {
   }
   extra_->keyword = *keywords;
   extra_->description = *description;
+  tildes.tell(this, app_->ui(), "Extra Description");
   QDialog::accept();
 }
 

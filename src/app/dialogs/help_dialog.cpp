@@ -9,6 +9,7 @@
 #include "app/app/thorn_app.h"
 #include "app/dialogs/help_dialog_model.h"
 #include "app/dialogs/record_fields.h"
+#include "app/dialogs/tilde_notice.h"
 #include "core/docops/edit_step.h"
 #include "core/docops/record_ops.h"
 #include "core/model/help.h"
@@ -18,6 +19,8 @@
 namespace brg::app {
 namespace {
 
+using namespace help_rules;
+
 constexpr int kTopic = 23008;
 
 }  // namespace
@@ -26,7 +29,7 @@ THelpDialog::THelpDialog(thornApp& app, TAreaDocument& doc, const THelpData& hel
     : QDialog(parent), app_(&app), doc_(&doc), copy_(std::make_unique<THelpData>(help)), position_(position) {
   setWindowTitle(QStringLiteral("Help"));
   level_ = new QLineEdit(this);
-  show_number(level_, help.help_level, 7);
+  show_number(level_, help.help_level, kLevelField);
   keywords_ = new QLineEdit(this);
   show_line(keywords_, help.keywords, 254);
   text_ = new QPlainTextEdit(this);
@@ -53,8 +56,9 @@ THelpDialog::~THelpDialog() = default;
 
 void THelpDialog::accept() {
   UserInteraction& ui = app_->ui();
+  TildeWatch tildes;
   THelpData taken(*copy_);
-  if (!take_number16(level_, taken.help_level, ui, kCaptionApp)) return;
+  if (!take_number(level_, kLevelField, taken.help_level, ui, kCaptionApp)) return;
   if (!take_line(keywords_, taken.keywords, ui, kCaptionApp)) return;
   if (help_rules::keywords_end_section(taken.keywords)) {
     refuse(keywords_, help_rules::kDollarKeywordsMessage, ui, kCaptionApp);
@@ -65,6 +69,7 @@ void THelpDialog::accept() {
     EditStep step(*doc_, format(position_ < 0 ? "Add Help %s" : "Edit Help %s", taken.keywords.c_str()));
     store_help(*doc_, taken, position_);
   }
+  tildes.tell(this, ui, kCaptionApp);
   QDialog::accept();
 }
 

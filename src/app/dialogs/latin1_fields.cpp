@@ -1,17 +1,36 @@
 #include "app/dialogs/latin1_fields.h"
 
+#include "app/dialogs/tilde_notice.h"
 #include "core/model/text_util.h"
 
 namespace brg::app {
 
-std::optional<std::string> record_text(const QString& text, bool one_line) {
+namespace {
+
+std::optional<std::string> latin1_bytes(const QString& text) {
   std::string bytes;
   bytes.reserve(size_t(text.size()));
   for (QChar c : text) {
     if (c.unicode() > 0xFF) return std::nullopt;
     bytes += char(c.unicode());
   }
-  return area_text(std::move(bytes), one_line);
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> record_text(const QString& text, bool one_line) {
+  std::optional<std::string> bytes = latin1_bytes(text);
+  if (!bytes) return std::nullopt;
+  TildeWatch::saw(*bytes);
+  return area_text(std::move(*bytes), one_line);
+}
+
+// Names of the database are no record texts: the dialogs say nothing of them.
+std::optional<std::string> database_text(const QString& text) {
+  std::optional<std::string> bytes = latin1_bytes(text);
+  if (!bytes) return std::nullopt;
+  return area_text(std::move(*bytes), true);
 }
 
 }  // namespace brg::app

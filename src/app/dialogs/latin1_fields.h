@@ -13,7 +13,7 @@ namespace brg::app {
 std::optional<std::string> record_text(const QString& text, bool one_line);
 
 // The same rule for names kept in brg.ini: Latin-1 and one line.
-inline std::optional<std::string> database_text(const QString& text) { return record_text(text, true); }
+std::optional<std::string> database_text(const QString& text);
 
 // The message shown when a field holds a character outside Latin-1.
 inline constexpr const char* kNotLatin1Message = "Only Latin-1 characters can be stored in an area file.";

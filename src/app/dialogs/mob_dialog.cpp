@@ -30,8 +30,10 @@
 #include "app/dialogs/rom_mob_dialog.h"
 #include "app/dialogs/shop_dialog.h"
 #include "app/dialogs/text_page_edit.h"
+#include "app/dialogs/tilde_notice.h"
 #include "core/docops/edit_step.h"
 #include "core/docops/record_ops.h"
+#include "core/docops/rom_mobile_levels.h"
 #include "core/docops/vnum_index.h"
 #include "core/model/area_document.h"
 #include "core/model/text_util.h"
@@ -49,6 +51,8 @@ constexpr const char* kResetsNotStored =
     "Sorry, you cannot currently place a mobile in rooms until you have written him to the database by "
     "clicking OK on him.";
 constexpr const char* kMakeShopkeeper = "Make this mobile a shopkeeper?";
+constexpr const char* kLevelValuesQuestion =
+    "Give this new mobile the hit, mana and damage dice, armor and hitroll typical of level %d?";
 
 // The pictures change with every mobile shown while browsing; each is
 // drawn once.
@@ -71,6 +75,7 @@ TMobDialog::TMobDialog(thornApp& app, TAreaDocument& doc, const TMobile& mobile,
       format_(app.settings().file_format()),
       profile_spec_funs_(app.settings().extra_spec_funs()) {
   setWindowTitle(QStringLiteral("Mobile"));
+  values_level_ = mobile.level;
   build();
   fill();
   set_up();
@@ -88,6 +93,7 @@ void TMobDialog::build() {
   level_ = new QLineEdit(this);
   align_ = new QLineEdit(this);
   connect(level_, &QLineEdit::editingFinished, this, &TMobDialog::show_level_display);
+  connect(level_, &QLineEdit::editingFinished, this, &TMobDialog::offer_level_values);
   const int number_width = level_->fontMetrics().horizontalAdvance(QStringLiteral("-000000")) + 16;
   level_->setMaximumWidth(number_width);
   align_->setMaximumWidth(number_width);
@@ -234,8 +240,8 @@ void TMobDialog::fill() {
   show_line(long_, m.long_descr, 255);
   show_multi(look_, m.look_descr);
   vnum_->setText(QString::number(m.vnum));
-  show_number(level_, m.level, 255);
-  show_number(align_, m.alignment, 255);
+  show_number(level_, m.level, kLevelField);
+  show_number(align_, m.alignment, kAlignmentField);
   sex_->setExclusive(false);
   for (QAbstractButton* b : sex_->buttons()) b->setChecked(sex_->id(b) == m.sex);
   sex_->setExclusive(true);
@@ -284,6 +290,15 @@ void TMobDialog::show_level_display() {
   hp_->setText(to_qt(shown.hp));
   ac_->setText(to_qt(shown.ac));
   thac0_->setText(to_qt(shown.thac0));
+}
+
+void TMobDialog::offer_level_values() {
+  // Only a new mobile: an existing one keeps what its builder gave it.
+  if (position_ >= 0 || format_ != AreaFormat::ROM24) return;
+  const std::optional<int32_t> level = typed_number(from_qt(level_->text()), kLevelField);
+  if (!level || *level == values_level_) return;
+  values_level_ = *level;
+  if (app_->ui().ask_yes_no(kCaptionApp, format(kLevelValuesQuestion, *level))) set_rom_level_values(*working_, *level);
 }
 
 void TMobDialog::show_pictures() {
@@ -349,7 +364,8 @@ bool TMobDialog::take_over() {
   TMobile m(*working_);
   if (!take_line(name_, m.name, ui, kCaptionApp) || !take_line(short_, m.short_descr, ui, kCaptionApp) ||
       !take_line(long_, m.long_descr, ui, kCaptionApp) || !take_multi(look_, m.look_descr, ui, kCaptionApp) ||
-      !take_number16(level_, m.level, ui, kCaptionApp) || !take_number16(align_, m.alignment, ui, kCaptionApp))
+      !take_number(level_, kLevelField, m.level, ui, kCaptionApp) ||
+      !take_number(align_, kAlignmentField, m.alignment, ui, kCaptionApp))
     return false;
   if (spec_->currentIndex() >= 0 && spec_->currentIndex() != spec_filled_)
     m.spec_fun = spec_fun_of(from_qt(spec_->currentText()));
@@ -360,9 +376,13 @@ bool TMobDialog::take_over() {
 }
 
 bool TMobDialog::store() {
+  TildeWatch tildes;
   if (!take_over()) return false;
-  EditStep step(*doc_, format(position_ < 0 ? "Add Mobile #%d" : "Edit Mobile #%d", working_->vnum));
-  store_mobile(*doc_, *working_, position_);
+  {
+    EditStep step(*doc_, format(position_ < 0 ? "Add Mobile #%d" : "Edit Mobile #%d", working_->vnum));
+    store_mobile(*doc_, *working_, position_);
+  }
+  tildes.tell(this, app_->ui(), kCaptionApp);
   return true;
 }
 
@@ -388,13 +408,16 @@ void TMobDialog::browse(int step) {
 
 template <class Dialog>
 void TMobDialog::open_rom_dialog() {
+  TildeWatch tildes;
   if (!take_over()) return;
   TMobile copy(*working_);
   Dialog dialog(*app_, copy, this);
   if (run_dialog(dialog) != QDialog::Accepted) return;
   *working_ = copy;
+  // The fields now show the texts as taken, '-' for '~'.
   fill();
   show_pictures();
+  tildes.tell(this, app_->ui(), kCaptionApp);
 }
 
 void TMobDialog::open_rom_properties() { open_rom_dialog<TNewRomMobDialog>(); }

@@ -79,6 +79,7 @@ class TMobDialog : public QDialog {
   void fill();
   void set_up();
   void show_level_display();
+  void offer_level_values();
   void show_pictures();
   // The act and affect boxes into the working copy, and back.
   void take_flag_boxes();
@@ -99,6 +100,8 @@ class TMobDialog : public QDialog {
   AreaFormat format_;
   std::vector<std::string> profile_spec_funs_;
   int spec_filled_ = -1;
+  // The level whose typical values a new ROM 2.4 mobile was last offered.
+  int values_level_ = 0;
 
   QLineEdit* name_;
   QLineEdit* short_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/record_field_rules.h"
 #include "core/model/area_format.h"
 
 namespace brg {
@@ -14,6 +15,10 @@ namespace brg::app {
 
 // The rules of the mobile dialog, free of widgets.
 namespace mob_rules {
+
+// The servers keep both in 16 bits.
+inline constexpr NumberField kLevelField = int16_field("The level");
+inline constexpr NumberField kAlignmentField = int16_field("The alignment");
 
 // An "Action" box and the bit of `act_flags` it stands for.
 struct ActBox {

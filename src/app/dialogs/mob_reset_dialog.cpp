@@ -18,6 +18,8 @@
 #include "app/dialogs/object_list_dialog.h"
 #include "app/dialogs/random_dialog.h"
 #include "app/dialogs/record_choice_model.h"
+#include "app/dialogs/record_fields.h"
+#include "app/dialogs/tilde_notice.h"
 #include "core/model/area_document.h"
 #include "core/settings/app_settings.h"
 #include "core/ui/user_interaction.h"
@@ -83,13 +85,6 @@ void TMobResetDialog::build(bool room_changeable) {
   room_count_ = new QLineEdit(this);
   room_count_->setEnabled(has_room_count(format));
   comment_ = new QLineEdit(this);
-  // A '~' would end the text early where the servers read it.
-  connect(comment_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (!text.contains(QLatin1Char('~'))) return;
-    const int cursor = comment_->cursorPosition();
-    comment_->setText(QString(text).replace(QLatin1Char('~'), QLatin1Char('-')));
-    comment_->setCursorPosition(cursor);
-  });
 
   auto* top = new QGridLayout;
   top->addWidget(label_for(this, "&Mobile:", mobile_), 0, 0);
@@ -204,6 +199,8 @@ void TMobResetDialog::load_fields() {
 
   set_field(count_, loaded.count, kNumberLength);
   set_field(room_count_, loaded.room_count, kNumberLength);
+  take_only_numbers(count_, kCountField);
+  take_only_numbers(room_count_, kRoomCountField);
   set_field(comment_, loaded.comment, kCommentLength);
 
   inventory_->clear();
@@ -247,8 +244,10 @@ bool TMobResetDialog::store_fields() {
     by_field[int(focus)]->setFocus();
     return false;
   }
+  TildeWatch tildes;
   model_.apply(chosen);
   model_.store();
+  tildes.tell(this, ui, kCaptionApp);
   return true;
 }
 

@@ -32,14 +32,6 @@ std::string without_leading_blanks(const std::string& text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-// The 16-bit value of a number field: no digits give 0 (as the servers'
-// atoi would), a value beyond the field is refused.
-std::optional<int16_t> field_number(const std::string& text) {
-  const std::optional<int64_t> value = leading_decimal(text);
-  if (!value) return int16_t(0);
-  if (*value < INT16_MIN || *value > INT16_MAX) return std::nullopt;
-  return int16_t(*value);
-}
 
 }  // namespace
 
@@ -126,9 +118,10 @@ std::string MobResetDialogModel::refusal(const MobResetFields& fields, Field* fo
     if (no_mobile) return refuse(Field::Mobile, "Choose a mobile for this placement.");
     if (no_room) return refuse(Field::Room, "Choose a room for this placement.");
   }
-  if (!field_number(fields.count)) return refuse(Field::Count, "The count must be a number from -32768 to 32767.");
-  if (!field_number(fields.room_count))
-    return refuse(Field::RoomCount, "The room count must be a number from -32768 to 32767.");
+  if (fields.count != loaded_.count && !typed_number(fields.count, kCountField))
+    return refuse(Field::Count, number_refusal(kCountField));
+  if (fields.room_count != loaded_.room_count && !typed_number(fields.room_count, kRoomCountField))
+    return refuse(Field::RoomCount, number_refusal(kRoomCountField));
   return {};
 }
 
@@ -140,13 +133,15 @@ int16_t MobResetDialogModel::reset_limit_of(int vnum) const {
 void MobResetDialogModel::apply(const MobResetFields& fields) {
   if (fields.mobile) copy_.argument1 = cut16(*fields.mobile);
   if (fields.room) copy_.argument3 = cut16(*fields.room);
-  // A room count left as shown beside a count left as shown stays as it
-  // was (-1 then still follows the count); else it is what the field shows.
-  // Where the dialect has no room count the field cannot be edited.
+  // A field left as loaded keeps its argument as it was; a room count left
+  // as shown beside a count left as shown stays as it was (-1 then still
+  // follows the count). Where the dialect has no room count the field
+  // cannot be edited.
   const bool room_count_as_shown = fields.room_count == loaded_.room_count && fields.count == loaded_.count;
-  copy_.argument2 = field_number(fields.count).value_or(copy_.argument2);
+  if (fields.count != loaded_.count)
+    copy_.argument2 = int16_t(typed_number(fields.count, kCountField).value_or(copy_.argument2));
   if (has_room_count(doc_->format()) && !room_count_as_shown)
-    copy_.argument4 = field_number(fields.room_count).value_or(copy_.argument4);
+    copy_.argument4 = int16_t(typed_number(fields.room_count, kRoomCountField).value_or(copy_.argument4));
 
   for (int location = 0; location < kWearLocationCount; ++location) {
     const std::optional<int> chosen = fields.wear[size_t(location)];
@@ -175,7 +170,7 @@ void MobResetDialogModel::apply(const MobResetFields& fields) {
   if (fields.comment == loaded_.comment && (!is_new() || !fields.comment.empty())) {
     copy_.comment = original_comment_;
   } else {
-    copy_.comment = area_text(fields.comment, true);
+    copy_.comment = record_text(fields.comment, true);
     const TMobile* mobile = doc_->find_mobile(copy_.argument1);
     const TRoom* room = doc_->find_room(copy_.argument3);
     if (copy_.comment.empty() && mobile && room) copy_.comment = area_text(mobile->short_descr + " to " + room->name, true);

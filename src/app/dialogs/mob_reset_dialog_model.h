@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/record_field_rules.h"
 #include "core/model/area_format.h"
 #include "core/model/reset.h"
 
@@ -41,6 +42,10 @@ bool has_random_objects(AreaFormat format); // TFC's 'C' and 'F' resets
 // The line of an inventory reset: the object's own line for 'G',
 // "RANDOM WEAPON (2)" for the random-object resets.
 std::string inventory_line(const TAreaDocument& doc, const TReset& reset);
+
+// The 'M' reset's limits, 16-bit arguments.
+inline constexpr NumberField kCountField = int16_field("The count");
+inline constexpr NumberField kRoomCountField = int16_field("The room count");
 
 // The fields of the dialog as the user left them. A list without a
 // selection is nullopt and leaves its value unchanged.

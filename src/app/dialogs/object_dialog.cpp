@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,7 +29,9 @@
 #include "app/dialogs/flag_dialog.h"
 #include "app/dialogs/latin1_fields.h"
 #include "app/dialogs/object_dialog_model.h"
+#include "app/dialogs/record_fields.h"
 #include "app/dialogs/rom_object_dialog.h"
+#include "app/dialogs/tilde_notice.h"
 #include "app/dialogs/working_database.h"
 #include "core/docops/edit_step.h"
 #include "core/docops/record_ops.h"
@@ -112,6 +115,12 @@ void TObjDialog::build() {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMinimumContentsLength(16);
+    // Type-to-find in the row's list: any part of a word, in any case.
+    auto* completer = new QCompleter(combo->model(), combo);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    combo->setCompleter(completer);
     values_[size_t(row)] = combo;
     auto* flg = new QPushButton(QStringLiteral("Flg"), values_group);
     flg->setAutoDefault(false);
@@ -180,7 +189,6 @@ void TObjDialog::build() {
   // Weight and cost.
   weight_ = new QLineEdit(this);
   cost_ = new QLineEdit(this);
-  for (QLineEdit* field : {weight_, cost_}) field->setValidator(new QIntValidator(field));
   auto* amounts = new QHBoxLayout;
   auto* weight_label = new QLabel(QStringLiteral("Weight:"), this);
   weight_label->setBuddy(weight_);
@@ -195,8 +203,7 @@ void TObjDialog::build() {
   applies_ = new QListWidget(this);
   applies_->setSelectionMode(QAbstractItemView::SingleSelection);
   by_ = new QLineEdit(this);
-  by_->setMaxLength(15);
-  by_->setValidator(new QIntValidator(-32768, 32767, by_));
+  take_only_numbers(by_, kModifierField);
   auto* apply_add = new QPushButton(QStringLiteral("Add"), this);
   auto* apply_del = new QPushButton(QStringLiteral("Del"), this);
   auto* applies_label = new QLabel(QStringLiteral("&Applies:"), this);
@@ -318,8 +325,9 @@ void TObjDialog::fill_fields() {
     wear_boxes_[i]->setChecked((working_.wear_flags & wear_boxes()[i].bit) != 0);
   for (size_t i = 0; i < extra_boxes().size(); ++i)
     extra_boxes_[i]->setChecked((working_.extra_flags & extra_boxes()[i].bit) != 0);
-  weight_->setText(number_text(working_.weight));
-  cost_->setText(number_text(working_.cost));
+  show_number(weight_, working_.weight, kWeightField);
+  show_number(cost_, working_.cost, kCostField);
+  loaded_values_ = working_.values;
 
   {
     const QSignalBlocker blocker(applies_);
@@ -381,13 +389,14 @@ void TObjDialog::refresh_type(bool set_values) {
     value_labels_[size_t(row)]->setText(to_qt(database.ValueMeaning(type_name_, row)));
     const QSignalBlocker blocker(combo);
     combo->clear();
-    const int kind = database.ValueKind(type_name_, row);
-    if (kind == kValueList) {
-      QStringList words;
-      for (const std::string& word : database.ListWords(database.ValueMeaning(type_name_, row))) words.append(to_qt(word));
-      combo->addItems(words);
-    }
-    flag_buttons_[size_t(row)]->setEnabled(kind == kValueFlag);
+    const ValueRule rule = value_rule(database, file_format(), type_name_, row);
+    QStringList words;
+    for (const std::string& word : rule.words) words.append(to_qt(word));
+    combo->addItems(words);
+    combo->lineEdit()->setValidator(nullptr);
+    std::string name;
+    if (rule.form == ValueRule::Number) take_only_numbers(combo->lineEdit(), value_number_field(row, rule.meaning, name));
+    flag_buttons_[size_t(row)]->setEnabled(rule.form == ValueRule::Flags);
   }
   for (int row = 0; row < kObjectValueCount; ++row) {
     QComboBox* combo = values_[size_t(row)];
@@ -413,7 +422,22 @@ bool TObjDialog::validate_values() {
       refuse(combo, kNotLatin1Message);
       return false;
     }
-    if (value_needs_adding(database, type_name_, row, *text)) {
+    // What the record held passes as it is: only typed values are checked.
+    const bool held = *text == loaded_values_[size_t(row)];
+    const ValueRule rule = value_rule(database, file_format(), type_name_, row);
+    if (!held && !value_fits_number(rule, *text)) {
+      std::string name;
+      refuse(combo, number_refusal(value_number_field(row, rule.meaning, name)));
+      return false;
+    }
+    if (!held && !value_in_server_list(rule, *text)) {
+      system_beep();
+      if (!app_->ui().ask_yes_no(kCaption, unlisted_value_question(rule, *text))) {
+        combo->setFocus();
+        return false;
+      }
+    }
+    if (!held && value_needs_adding(database, type_name_, row, *text)) {
       const std::string meaning = database.ValueMeaning(type_name_, row);
       system_beep();
       const bool add = app_->ui().ask_yes_no(
@@ -443,12 +467,13 @@ bool TObjDialog::validate_values() {
   return true;
 }
 
-void TObjDialog::keep_modifier() {
-  if (selected_apply_ < 0 || size_t(selected_apply_) >= working_.applies.size()) return;
-  working_.applies[size_t(selected_apply_)].modifier = cut16(int32_t(leading_decimal(from_qt(by_->text())).value_or(0)));
+bool TObjDialog::keep_modifier() {
+  if (selected_apply_ < 0 || size_t(selected_apply_) >= working_.applies.size()) return true;
+  return take_number(by_, kModifierField, working_.applies[size_t(selected_apply_)].modifier, app_->ui(), kCaption);
 }
 
 bool TObjDialog::store() {
+  TildeWatch tildes;
   // As when the type field loses the focus: a typed type name takes effect.
   type_field_left();
   const std::optional<std::string> name = line_text(name_->text(), working_.name);
@@ -462,6 +487,9 @@ bool TObjDialog::store() {
   if (dialect(file_format()).rom24_layout && type_name_.find_first_of(" \t") != std::string::npos)
     return refuse(type_field_, "The type name must be a single word in ROM 2.4 areas."), false;
   if (!validate_values()) return false;
+  if (!take_number(weight_, kWeightField, working_.weight, app_->ui(), kCaption) ||
+      !take_number(cost_, kCostField, working_.cost, app_->ui(), kCaption) || !keep_modifier())
+    return false;
 
   working_.name = *name;
   working_.short_descr = *short_descr;
@@ -485,16 +513,17 @@ bool TObjDialog::store() {
     else
       working_.extra_flags &= ~extra_boxes()[i].bit;
   }
-  working_.weight = int32_t(leading_decimal(from_qt(weight_->text())).value_or(0));
-  working_.cost = int32_t(leading_decimal(from_qt(cost_->text())).value_or(0));
-  keep_modifier();
 
   const bool adding = position_ < 0;
-  EditStep step(*doc_, brg::format(adding ? "Add Object #%d" : "Edit Object #%d", int(working_.vnum)));
-  store_object(*doc_, working_, position_);
+  {
+    EditStep step(*doc_, brg::format(adding ? "Add Object #%d" : "Edit Object #%d", int(working_.vnum)));
+    store_object(*doc_, working_, position_);
+  }
+  tildes.tell(this, app_->ui(), kCaption);
   if (adding) position_ = long(doc_->objects.size()) - 1;
   loaded_type_name_ = working_.type_name;
   loaded_item_type_ = working_.item_type;
+  loaded_values_ = working_.values;
   return true;
 }
 
@@ -521,17 +550,22 @@ void TObjDialog::browse(int step) {
 }
 
 void TObjDialog::apply_selected() {
-  keep_modifier();
+  if (!keep_modifier()) {
+    // The apply whose "By:" was refused stays selected for mending.
+    const QSignalBlocker blocker(applies_);
+    applies_->setCurrentRow(selected_apply_);
+    return;
+  }
   const QList<QListWidgetItem*> chosen = applies_->selectedItems();
   selected_apply_ = chosen.isEmpty() ? -1 : applies_->row(chosen.front());
   if (selected_apply_ >= 0 && size_t(selected_apply_) < working_.applies.size())
-    by_->setText(number_text(working_.applies[size_t(selected_apply_)].modifier));
+    show_number(by_, working_.applies[size_t(selected_apply_)].modifier, kModifierField);
   else
     by_->clear();
 }
 
 void TObjDialog::add_apply() {
-  keep_modifier();
+  if (!keep_modifier()) return;
   int location = -1;
   TApplyDialog dialog(*app_, location, this);
   if (dialog.exec() != QDialog::Accepted || location <= 0) return;
@@ -556,7 +590,7 @@ void TObjDialog::delete_apply() {
   }
   selected_apply_ = 0;
   applies_->setCurrentRow(0);
-  by_->setText(number_text(working_.applies.front().modifier));
+  show_number(by_, working_.applies.front().modifier, kModifierField);
 }
 
 void TObjDialog::add_extra() {

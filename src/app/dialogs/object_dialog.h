@@ -83,7 +83,7 @@ class TObjDialog : public QDialog {
   void type_clicked();
   void type_field_left();
   void apply_selected();
-  void keep_modifier();
+  bool keep_modifier();
   void browse(int step);
   bool validate_values();
   void refuse(QWidget* field, const std::string& text);
@@ -95,6 +95,7 @@ class TObjDialog : public QDialog {
   TObject working_;
   std::string loaded_type_name_;
   int16_t loaded_item_type_ = 0;
+  std::array<std::string, kObjectValueCount> loaded_values_;
   std::string type_name_;
   int type_code_ = 0;
   int wear_picture_ = 0;

@@ -5,6 +5,7 @@
 #include "core/flagdb/type_library.h"
 #include "core/io/read/text_reader.h"
 #include "core/model/text_util.h"
+#include "core/servers/server_profile.h"
 
 namespace brg::app {
 
@@ -112,6 +113,86 @@ bool value_needs_adding(const TLibrary& database, const std::string& type_name, 
       text[1] != '-')
     return false;
   return !database.HasListItem(database.ValueMeaning(type_name, row), text);
+}
+
+namespace {
+
+// The words a ROM server looks a value up in, by how its reader reads the
+// value, and what messages call them.
+void fill_server_list(const ServerProfile& server, const std::string& reading, ValueRule& rule) {
+  std::string field;
+  std::string what;
+  if (reading == "weapon_class") {
+    field = "weapon_word", what = "weapon classes";
+    // The server takes a word it lacks as an exotic weapon, and the stock
+    // areas name that class "exotic" throughout.
+    rule.words.push_back("exotic");
+  } else if (reading == "attack") {
+    field = "attack_word", what = "damage types";
+  } else if (reading == "liquid") {
+    field = "liquid", what = "liquids";
+  } else if (reading == "skill") {
+    what = "spells";
+    for (const ServerSkill& skill : server.skills)
+      if (skill.spell) rule.words.push_back(skill.name);
+  } else {
+    return;
+  }
+  for (const ServerEnum& entry : server.enums)
+    if (entry.field == field) rule.words.push_back(entry.name);
+  if (rule.words.empty()) return;
+  rule.form = ValueRule::ServerList;
+  rule.list_name = what + " of " + server.display_name;
+}
+
+}  // namespace
+
+ValueRule value_rule(const TLibrary& database, AreaFormat format, const std::string& type_name, int row) {
+  ValueRule rule;
+  rule.meaning = database.ValueMeaning(type_name, row);
+  const int kind = database.ValueKind(type_name, row);
+  if (kind == kValueList) {
+    rule.form = ValueRule::Listed;
+    rule.words = database.ListWords(rule.meaning);
+    return rule;
+  }
+  if (kind == kValueFlag) {
+    rule.form = ValueRule::Flags;
+    return rule;
+  }
+  // The ROM 2.4 layout writes values as words, which the server reads by
+  // the value's meaning for the item type.
+  const ServerProfile* server = dialect(format).rom24_layout ? default_server_profile(format) : nullptr;
+  const ServerItemType* type = server ? server->item_type_by_word(type_name) : nullptr;
+  if (type && row >= 0 && row < int(type->rom_values.size())) {
+    fill_server_list(*server, type->rom_values[size_t(row)], rule);
+    if (rule.form == ValueRule::ServerList) return rule;
+    if (type->rom_values[size_t(row)] == "n") rule.form = ValueRule::Number;
+  }
+  if (!rule.meaning.empty()) rule.form = ValueRule::Number;
+  return rule;
+}
+
+NumberField value_number_field(int row, const std::string& meaning, std::string& name) {
+  name = meaning.empty() ? format("Value %d", row) : format("Value %d (%s)", row, meaning.c_str());
+  return int32_field(name.c_str());
+}
+
+bool value_fits_number(const ValueRule& rule, const std::string& text) {
+  if (rule.form != ValueRule::Number || text.empty()) return true;
+  std::string name;
+  return typed_number(text, value_number_field(0, rule.meaning, name)).has_value();
+}
+
+bool value_in_server_list(const ValueRule& rule, const std::string& text) {
+  if (rule.form != ValueRule::ServerList || text.empty()) return true;
+  for (const std::string& word : rule.words)
+    if (iequals(word, text)) return true;
+  return false;
+}
+
+std::string unlisted_value_question(const ValueRule& rule, const std::string& text) {
+  return format("\"%s\" is not among the %s. Keep it as typed?", text.c_str(), rule.list_name.c_str());
 }
 
 bool keeps_unlisted_word(AreaFormat format) {

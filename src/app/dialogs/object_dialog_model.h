@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "app/dialogs/record_field_rules.h"
 #include "core/model/area_format.h"
 
 namespace brg {
@@ -74,6 +76,40 @@ bool has_rom_fields(AreaFormat format);
 // A value text that must be asked about before storing: a list-kind value
 // whose word the database lacks. Plain decimal numbers and empty texts pass.
 bool value_needs_adding(const TLibrary& database, const std::string& type_name, int row, const std::string& text);
+
+// The number fields; the servers keep weight and modifiers in 16 bits.
+inline constexpr NumberField kWeightField = int16_field("The weight");
+inline constexpr NumberField kCostField = int32_field("The cost");
+inline constexpr NumberField kModifierField = int16_field("The apply's \"By:\"");
+
+// What a value row holds, as the dialect's readers and servers take it.
+struct ValueRule {
+  enum Form {
+    Free,        // no meaning known: kept as typed
+    Number,      // a decimal number
+    Flags,       // a flag set (the "Flg" picker)
+    Listed,      // a word of a database list, which the user can extend
+    ServerList,  // a word the dialect's stock server looks up in its own table
+  };
+  Form form = Free;
+  std::string meaning;             // the database's name for the value
+  std::vector<std::string> words;  // the words of the lists
+  std::string list_name;           // "weapon classes of ROM 2.4b6" for ServerList
+};
+ValueRule value_rule(const TLibrary& database, AreaFormat format, const std::string& type_name, int row);
+
+// The number field of a value row: "Value 1 (charges)", values of 32 bits.
+// The name lives in `name`, which must outlive the field.
+NumberField value_number_field(int row, const std::string& meaning, std::string& name);
+
+// Whether a typed value passes its row's rule without a question: an empty
+// text (written as 0 or as an empty word), a number in a number row, a word
+// of a server's list (in any case).
+bool value_fits_number(const ValueRule& rule, const std::string& text);
+bool value_in_server_list(const ValueRule& rule, const std::string& text);
+
+// "\"swrod\" is not among the weapon classes of ROM 2.4b6. Keep it as typed?"
+std::string unlisted_value_question(const ValueRule& rule, const std::string& text);
 
 // Whether "No" to adding the word still stores the value: the Envy and
 // ROM 2.4 layouts write values as the words themselves, so a word the

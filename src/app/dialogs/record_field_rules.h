@@ -16,13 +16,33 @@ namespace brg::app {
 // ends, the file's own.
 std::string record_text(std::string_view typed, bool one_line);
 
-// The leading decimal number of a field (no digit gives 0), or nothing
-// when it lies outside [low, high]: a number is never wrapped or clamped
-// without a word.
-std::optional<int32_t> field_number(std::string_view text, int32_t low, int32_t high);
+// A number field of a record dialog: the name its messages give it and the
+// values it can hold, those the readers take back and the servers keep.
+struct NumberField {
+  const char* name;  // "The close hour"
+  int32_t low;
+  int32_t high;
+};
 
-// "Please enter a number from %d to %d."
-std::string number_range_message(int32_t low, int32_t high);
+inline constexpr int32_t kInt16Low = -32768;
+inline constexpr int32_t kInt16High = 32767;
+inline constexpr int32_t kInt32Low = INT32_MIN;
+inline constexpr int32_t kInt32High = INT32_MAX;
 
+// The common kinds of number field.
+constexpr NumberField int16_field(const char* name) { return {name, kInt16Low, kInt16High}; }
+constexpr NumberField int32_field(const char* name) { return {name, kInt32Low, kInt32High}; }
+// Percentages of a 16-bit field: a negative share means nothing.
+constexpr NumberField percent16_field(const char* name) { return {name, 0, kInt16High}; }
+constexpr NumberField hour_field(const char* name) { return {name, 0, 23}; }
+
+// The number a field's text gives: a decimal number (an optional sign,
+// digits, blanks around them) within the field's range. Nothing for
+// letters, an empty text or a value the field cannot hold: a number is
+// never cut, wrapped or clamped without a word.
+std::optional<int32_t> typed_number(std::string_view text, const NumberField& field);
+
+// "The close hour must be a number from 0 to 23."
+std::string number_refusal(const NumberField& field);
 
 }  // namespace brg::app

@@ -1,11 +1,12 @@
 #include "app/dialogs/record_fields.h"
 
 #include <QComboBox>
+#include <QIntValidator>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QVariant>
 #include <algorithm>
-#include <limits>
 
 #include "app/app/qt_text.h"
 #include "app/dialogs/latin1_fields.h"
@@ -38,6 +39,11 @@ bool take_text(QWidget* field, const QString& now, std::string& value, bool one_
   return true;
 }
 
+// The characters of the longest number the field can hold.
+int widest_number(const NumberField& field) {
+  return int(std::max(std::to_string(field.low).size(), std::to_string(field.high).size()));
+}
+
 // Multi-line widgets keep paragraphs, not CR LF pairs.
 QString displayed(const std::string& value) {
   QString text = to_qt(value);
@@ -60,8 +66,21 @@ void show_multi(QPlainTextEdit* edit, const std::string& value) {
   edit->setProperty(kShown, edit->toPlainText());
 }
 
-void show_number(QLineEdit* edit, int32_t value, int max_length) {
-  show_line(edit, std::to_string(value), max_length);
+void show_number(QLineEdit* edit, int32_t value, const NumberField& field) {
+  take_only_numbers(edit, field);
+  show_line(edit, std::to_string(value), widest_number(field));
+}
+
+void take_only_numbers(QLineEdit* edit, const NumberField& field) {
+  auto* validator = qobject_cast<QIntValidator*>(const_cast<QValidator*>(edit->validator()));
+  if (!validator) {
+    validator = new QIntValidator(edit);
+    // Digits as the file writes them, whatever the desktop's language.
+    validator->setLocale(QLocale::c());
+    edit->setValidator(validator);
+  }
+  validator->setRange(field.low, field.high);
+  edit->setMaxLength(std::max(widest_number(field), int(edit->text().size())));
 }
 
 void show_combo_text(QComboBox* combo, const std::string& value) {
@@ -81,23 +100,23 @@ bool take_combo_text(QComboBox* combo, std::string& value, UserInteraction& ui, 
   return take_text(combo, combo->currentText(), value, true, ui, caption);
 }
 
-bool take_number(QLineEdit* edit, int32_t low, int32_t high, int32_t& value, UserInteraction& ui,
+bool take_number(QLineEdit* edit, const NumberField& field, int32_t& value, UserInteraction& ui,
                  const char* caption) {
   if (!line_changed(edit)) return true;
-  std::optional<int32_t> number = field_number(from_qt(edit->text()), low, high);
+  const std::optional<int32_t> number = typed_number(from_qt(edit->text()), field);
   if (!number) {
-    refuse(edit, number_range_message(low, high), ui, caption);
+    refuse(edit, number_refusal(field), ui, caption);
     return false;
   }
   value = *number;
   return true;
 }
 
-bool take_number16(QLineEdit* edit, int16_t& value, UserInteraction& ui, const char* caption) {
+bool take_number(QLineEdit* edit, const NumberField& field, int16_t& value, UserInteraction& ui,
+                 const char* caption) {
   int32_t wide = value;
-  if (!take_number(edit, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), wide, ui,
-                   caption))
-    return false;
+  const NumberField narrow{field.name, std::max(field.low, kInt16Low), std::min(field.high, kInt16High)};
+  if (!take_number(edit, narrow, wide, ui, caption)) return false;
   value = int16_t(wide);
   return true;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/dialogs/record_field_rules.h"
+
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -23,17 +25,23 @@ namespace brg::app {
 // Shows a text; the typing limit never cuts what the record holds.
 void show_line(QLineEdit* edit, const std::string& value, int max_length);
 void show_multi(QPlainTextEdit* edit, const std::string& value);
-void show_number(QLineEdit* edit, int32_t value, int max_length);
+// A number field: typing takes only what the field's range allows; the
+// value shown may lie outside it (an unchanged field keeps it).
+void show_number(QLineEdit* edit, int32_t value, const NumberField& field);
+// The typing rule alone, for a field filled in another way.
+void take_only_numbers(QLineEdit* edit, const NumberField& field);
 // The editable text of a combo box, remembered like a line.
 void show_combo_text(QComboBox* combo, const std::string& value);
 
 bool take_line(QLineEdit* edit, std::string& value, UserInteraction& ui, const char* caption);
 bool take_multi(QPlainTextEdit* edit, std::string& value, UserInteraction& ui, const char* caption);
 bool take_combo_text(QComboBox* combo, std::string& value, UserInteraction& ui, const char* caption);
-// The leading decimal number (none gives 0), refused outside [low, high].
-bool take_number(QLineEdit* edit, int32_t low, int32_t high, int32_t& value, UserInteraction& ui,
+// The typed number of a changed field; letters and values outside the
+// field's range are refused with number_refusal.
+bool take_number(QLineEdit* edit, const NumberField& field, int32_t& value, UserInteraction& ui,
                  const char* caption);
-bool take_number16(QLineEdit* edit, int16_t& value, UserInteraction& ui, const char* caption);
+bool take_number(QLineEdit* edit, const NumberField& field, int16_t& value, UserInteraction& ui,
+                 const char* caption);
 
 // Whether the field's text differs from what it was filled with.
 bool line_changed(const QLineEdit* edit);

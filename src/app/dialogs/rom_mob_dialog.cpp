@@ -11,12 +11,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "app/app/qt_text.h"
 #include "app/app/thorn_app.h"
 #include "app/dialogs/record_fields.h"
 #include "app/dialogs/rom_mob_dialog_model.h"
+#include "app/dialogs/tilde_notice.h"
 #include "core/flagdb/rom_materials.h"
 #include "core/model/mobile.h"
 #include "core/model/mobile_tables.h"
@@ -34,6 +36,9 @@ constexpr int kOffSet = 1;
 QLineEdit* dice_field(int32_t number, int32_t size, int32_t bonus, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   show_line(edit, dice_text({number, size, bonus}), 31);
+  // Typing keeps to the form of dice; OK checks the whole.
+  static const QRegularExpression kDiceForm(QStringLiteral(R"(\s*\d{0,10}([dD]\d{0,10}((\+-?|-)\d{0,10})?)?\s*)"));
+  edit->setValidator(new QRegularExpressionValidator(kDiceForm, edit));
   return edit;
 }
 
@@ -47,11 +52,11 @@ QComboBox* word_list(const QStringList& words, int index, QWidget* parent) {
 }
 
 // The dice of a field, when it changed: refused unless they read as dice.
-bool take_dice(QLineEdit* edit, int32_t limit, Dice& dice, UserInteraction& ui) {
+bool take_dice(QLineEdit* edit, const char* name, int32_t limit, Dice& dice, UserInteraction& ui) {
   if (!line_changed(edit)) return true;
   std::optional<Dice> typed = parse_dice(from_qt(edit->text()), limit);
   if (!typed) {
-    refuse(edit, kBadDiceMessage, ui, kCaptionApp);
+    refuse(edit, dice_refusal(name, limit), ui, kCaptionApp);
     return false;
   }
   dice = *typed;
@@ -72,7 +77,7 @@ TNewRomMobDialog::TNewRomMobDialog(thornApp& app, TMobile& mobile, QWidget* pare
   const TMobile& m = mobile;
 
   hitroll_ = new QLineEdit(this);
-  show_number(hitroll_, m.hitroll, 4);
+  show_number(hitroll_, m.hitroll, kHitrollField);
   hit_dice_ = dice_field(m.hit_number, m.hit_size, m.hit_bonus, this);
   damage_dice_ = dice_field(m.dam_number, m.dam_size, m.dam_bonus, this);
   mana_dice_ = dice_field(m.mana_number, m.mana_size, m.mana_bonus, this);
@@ -93,10 +98,8 @@ TNewRomMobDialog::TNewRomMobDialog(thornApp& app, TMobile& mobile, QWidget* pare
   show_combo_text(noun_, m.dam_type_name);
 
   for (int i = 0; i < 4; ++i) armor_[i] = new QLineEdit(this);
-  show_number(armor_[0], m.ac_pierce, 4);
-  show_number(armor_[1], m.ac_bash, 4);
-  show_number(armor_[2], m.ac_slash, 4);
-  show_number(armor_[3], m.ac_exotic, 4);
+  const int16_t armor[4] = {m.ac_pierce, m.ac_bash, m.ac_slash, m.ac_exotic};
+  for (int i = 0; i < 4; ++i) show_number(armor_[i], armor[i], kArmorFields[i]);
 
   QStringList positions, sizes;
   for (int i = 0; i < kPositionWordCount; ++i) positions.append(QString::fromLatin1(position_word(i)));
@@ -124,9 +127,9 @@ TNewRomMobDialog::TNewRomMobDialog(thornApp& app, TMobile& mobile, QWidget* pare
   material_filled_ = material_at;
 
   gold_ = new QLineEdit(this);
-  show_number(gold_, m.gold, 15);
+  show_number(gold_, m.gold, kGoldField);
   group_ = new QLineEdit(this);
-  show_number(group_, m.group, 7);
+  show_number(group_, m.group, kGroupField);
 
   auto box_group = [&](const QString& title, const std::vector<BitBox>& table, int set, uint32_t flags,
                        int columns) {
@@ -191,13 +194,15 @@ QCheckBox* TNewRomMobDialog::box(const QString& label) const {
 
 bool TNewRomMobDialog::take_over(TMobile& m) {
   UserInteraction& ui = app_->ui();
-  if (!take_number(hitroll_, INT32_MIN, INT32_MAX, m.hitroll, ui, kCaptionApp)) return false;
+  if (!take_number(hitroll_, kHitrollField, m.hitroll, ui, kCaptionApp)) return false;
 
   Dice hit{m.hit_number, m.hit_size, m.hit_bonus};
   Dice damage{m.dam_number, m.dam_size, m.dam_bonus};
   Dice mana{m.mana_number, m.mana_size, m.mana_bonus};
-  if (!take_dice(hit_dice_, INT32_MAX, hit, ui) || !take_dice(damage_dice_, INT32_MAX, damage, ui) ||
-      !take_dice(mana_dice_, INT16_MAX, mana, ui))
+  // The mana dice are 16-bit fields of the mobile.
+  if (!take_dice(hit_dice_, "The hit dice", kInt32High, hit, ui) ||
+      !take_dice(damage_dice_, "The damage dice", kInt32High, damage, ui) ||
+      !take_dice(mana_dice_, "The mana dice", kInt16High, mana, ui))
     return false;
   m.hit_number = hit.number, m.hit_size = hit.size, m.hit_bonus = hit.bonus;
   m.dam_number = damage.number, m.dam_size = damage.size, m.dam_bonus = damage.bonus;
@@ -206,9 +211,9 @@ bool TNewRomMobDialog::take_over(TMobile& m) {
   if (!take_combo_text(noun_, m.dam_type_name, ui, kCaptionApp)) return false;
   int16_t* armor[4] = {&m.ac_pierce, &m.ac_bash, &m.ac_slash, &m.ac_exotic};
   for (int i = 0; i < 4; ++i)
-    if (!take_number16(armor_[i], *armor[i], ui, kCaptionApp)) return false;
-  if (!take_number(gold_, INT32_MIN, INT32_MAX, m.gold, ui, kCaptionApp)) return false;
-  if (!take_number16(group_, m.group, ui, kCaptionApp)) return false;
+    if (!take_number(armor_[i], kArmorFields[i], *armor[i], ui, kCaptionApp)) return false;
+  if (!take_number(gold_, kGoldField, m.gold, ui, kCaptionApp)) return false;
+  if (!take_number(group_, kGroupField, m.group, ui, kCaptionApp)) return false;
 
   take_index(start_pos_, m.start_pos);
   take_index(default_pos_, m.default_pos);
@@ -225,8 +230,10 @@ bool TNewRomMobDialog::take_over(TMobile& m) {
 
 void TNewRomMobDialog::accept() {
   TMobile taken(*mobile_);
+  TildeWatch tildes;
   if (!take_over(taken)) return;
   *mobile_ = taken;
+  tildes.tell(this, app_->ui(), kCaptionApp);
   QDialog::accept();
 }
 

@@ -29,6 +29,11 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
+std::string dice_refusal(const char* name, int32_t limit) {
+  return format("%s must be written as NdS+B (for example 2d6+3, 2d6-1 or 2d6), each number up to %d.", name,
+                limit);
+}
+
 std::optional<Dice> parse_dice(std::string_view text, int32_t limit) {
   text = trimmed(text);
   size_t at = 0;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/dialogs/record_field_rules.h"
+
 namespace brg::app {
 
 // The rules of the ROM mobile dialogs, free of widgets.
@@ -20,8 +22,17 @@ struct Dice {
 };
 std::optional<Dice> parse_dice(std::string_view text, int32_t limit);
 std::string dice_text(const Dice& dice);  // "%dd%d+%d"
-inline constexpr const char* kBadDiceMessage =
-    "Please write dice as NdS+B, for example 2d6+3, 2d6-1 or 2d6.";
+// "The mana dice must be written as NdS+B (for example 2d6+3, 2d6-1 or
+// 2d6), each number up to 32767."
+std::string dice_refusal(const char* name, int32_t limit);
+
+// The number fields of "ROM Mobile Properties".
+inline constexpr NumberField kHitrollField = int32_field("The hitroll");
+inline constexpr NumberField kArmorFields[4] = {
+    int16_field("The armor class against pierce"), int16_field("The armor class against bash"),
+    int16_field("The armor class against slash"), int16_field("The armor class against exotic")};
+inline constexpr NumberField kGoldField = int32_field("The gold");
+inline constexpr NumberField kGroupField = int16_field("The mobile group");
 
 // The 40 damage nouns of the "T&ype:" list, in table order.
 const std::vector<const char*>& damage_nouns();

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +19,8 @@
 #include "app/app/thorn_app.h"
 #include "app/dialogs/enchantment_tables.h"
 #include "app/dialogs/latin1_fields.h"
+#include "app/dialogs/record_fields.h"
+#include "app/dialogs/tilde_notice.h"
 #include "core/flagdb/rom_materials.h"
 #include "core/model/object.h"
 #include "core/model/text_util.h"
@@ -47,6 +48,8 @@ constexpr RomBit kRomBits[] = {
     {"Rot Death", 32768},      {"Vis Death", 65536},       {"Non-Metal", 262144},    {"No Locate", 524288},
     {"Melt Drop", 1048576},    {"Sell Extract", 4194304},  {"Burn Proof", 16777216}, {"No Uncurse", 33554432},
 };
+
+constexpr NumberField kRomLevelField = int16_field("The level");
 
 }  // namespace
 
@@ -76,9 +79,7 @@ TRomObjectDialog::TRomObjectDialog(thornApp& app, TObject& object, QWidget* pare
   material_->lineEdit()->setMaxLength(qMax(31, int(object.material.size())));
   material_->setEditText(to_qt(object.material));
 
-  level_->setMaxLength(7);
-  level_->setValidator(new QIntValidator(-32768, 32767, level_));
-  level_->setText(QString::number(object.level));
+  show_number(level_, object.level, kRomLevelField);
 
   auto* fields = new QFormLayout;
   fields->addRow(QStringLiteral("&Condition:"), condition_);
@@ -166,22 +167,26 @@ void TRomObjectDialog::remove_enchantment(Enchantment which) {
 }
 
 void TRomObjectDialog::accept() {
+  TildeWatch tildes;
   const std::optional<std::string> material = line_text(material_->currentText(), object_->material);
   if (!material) {
     app_->ui().error("ROM object properties", kNotLatin1Message);
     material_->setFocus();
     return;
   }
+  int16_t level = object_->level;
+  if (!take_number(level_, kRomLevelField, level, app_->ui(), "ROM object properties")) return;
   if (const int index = condition_->currentIndex(); index >= 0)
     object_->condition = int16_t(kConditions[index].letter);
   object_->material = *material;
-  object_->level = cut16(int32_t(leading_decimal(from_qt(level_->text())).value_or(0)));
+  object_->level = level;
   for (size_t i = 0; i < std::size(kRomBits); ++i) {
     if (rom_bits_[i]->isChecked())
       object_->extra_flags |= kRomBits[i].bit;
     else
       object_->extra_flags &= ~kRomBits[i].bit;
   }
+  tildes.tell(this, app_->ui(), "ROM object properties");
   QDialog::accept();
 }
 

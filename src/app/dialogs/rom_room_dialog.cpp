@@ -12,6 +12,7 @@
 
 #include "app/app/thorn_app.h"
 #include "app/dialogs/room_text_fields.h"
+#include "app/dialogs/tilde_notice.h"
 #include "core/settings/app_settings.h"
 #include "core/ui/user_interaction.h"
 
@@ -77,6 +78,7 @@ TRomRoomDialog::TRomRoomDialog(thornApp& app, TRoom& room, QWidget* parent)
 }
 
 void TRomRoomDialog::accept() {
+  TildeWatch tildes;
   RomRoomFields edited = fields_;
   for (auto [field, original, out] : {std::tuple{owner_, &fields_.owner, &edited.owner},
                                       std::tuple{clan_, &fields_.clan, &edited.clan}}) {
@@ -91,6 +93,7 @@ void TRomRoomDialog::accept() {
   edited.heal_rate = int16_t(heal_->value());
   edited.mana_rate = int16_t(mana_->value());
   edited.store(*room_);
+  tildes.tell(this, app_->ui(), kCaptionApp);
   QDialog::accept();
 }
 

@@ -29,9 +29,11 @@
 #include "app/dialogs/extra_dialog.h"
 #include "app/dialogs/mob_reset_dialog.h"
 #include "app/dialogs/object_list_dialog.h"
+#include "app/dialogs/record_fields.h"
 #include "app/dialogs/rom_room_dialog.h"
 #include "app/dialogs/room_text_fields.h"
 #include "app/dialogs/text_page_edit.h"
+#include "app/dialogs/tilde_notice.h"
 #include "core/settings/app_settings.h"
 #include "core/ui/user_interaction.h"
 
@@ -298,6 +300,7 @@ void TRoomDialog::build_window() {
 
   randomize_ = new QLineEdit(this);
   randomize_->setMaxLength(kShortTextLimit);
+  take_only_numbers(randomize_, kRandomizeField);
   rom_ = small_button("ROM", this);
   rom_->setEnabled(model_->rom());
   connect(rom_, &QPushButton::clicked, this, &TRoomDialog::rom_properties);
@@ -465,11 +468,17 @@ bool TRoomDialog::read_fields() {
 }
 
 void TRoomDialog::previous_room() {
-  if (read_fields() && model_->browse(-1)) show_room();
+  TildeWatch tildes;
+  if (!read_fields() || !model_->browse(-1)) return;
+  tildes.tell(this, app_->ui(), kCaptionApp);
+  show_room();
 }
 
 void TRoomDialog::next_room() {
-  if (read_fields() && model_->browse(+1)) show_room();
+  TildeWatch tildes;
+  if (!read_fields() || !model_->browse(+1)) return;
+  tildes.tell(this, app_->ui(), kCaptionApp);
+  show_room();
 }
 
 void TRoomDialog::go_or_make() {
@@ -505,8 +514,10 @@ void TRoomDialog::rom_properties() {
 }
 
 void TRoomDialog::accept() {
+  TildeWatch tildes;
   if (!read_fields()) return;
   if (!model_->ok()) return;
+  tildes.tell(this, app_->ui(), kCaptionApp);
   QDialog::accept();
 }
 

@@ -330,10 +330,13 @@ bool RoomEditModel::set_exit() {
 // --- Apply -----------------------------------------------------------------------
 
 bool RoomEditModel::randomize_value(int& value) const {
-  const std::optional<int64_t> number = leading_decimal(randomize_text);
-  const int64_t n = number.value_or(0);
-  if (n < 0 || n > kRandomizeLimit) return false;
-  value = int(n);
+  if (randomize_text.find_first_not_of(' ') == std::string::npos) {
+    value = 0;
+    return true;
+  }
+  const std::optional<int32_t> number = typed_number(randomize_text, kRandomizeField);
+  if (!number) return false;
+  value = *number;
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/record_field_rules.h"
 #include "core/docops/vnum_index.h"
 #include "core/model/area_document.h"
 
@@ -17,6 +18,7 @@ inline constexpr int kNoDirection = -1;
 inline constexpr int kContainerItemType = 15;
 inline constexpr int kRandomizeLimit = 6;
 inline constexpr const char* kRandomizeRefused = "Exit randomization limit is 6 (all exits)";
+inline constexpr NumberField kRandomizeField{"The exit randomization", 0, kRandomizeLimit};
 
 // Changes to the neighbours' reverse exits, per direction of the room being
 // edited, carried out on the next apply and dropped by Cancel.

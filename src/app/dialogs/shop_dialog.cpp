@@ -14,6 +14,7 @@
 #include "app/dialogs/record_choice_model.h"
 #include "app/dialogs/record_fields.h"
 #include "app/dialogs/shop_dialog_model.h"
+#include "app/dialogs/tilde_notice.h"
 #include "core/docops/edit_step.h"
 #include "core/docops/record_ops.h"
 #include "core/docops/vnum_index.h"
@@ -23,6 +24,8 @@
 
 namespace brg::app {
 namespace {
+
+using namespace shop_rules;
 
 constexpr int kTopic = 23006;
 
@@ -65,10 +68,10 @@ TShopDialog::TShopDialog(thornApp& app, TAreaDocument& doc, const TShopData& sho
   profit_sell_ = new QLineEdit(this);
   open_hour_ = new QLineEdit(this);
   close_hour_ = new QLineEdit(this);
-  show_number(profit_buy_, shop.profit_buy, 4);
-  show_number(profit_sell_, shop.profit_sell, 4);
-  show_number(open_hour_, shop.open_hour, 2);
-  show_number(close_hour_, shop.close_hour, 2);
+  show_number(profit_buy_, shop.profit_buy, kBuyField);
+  show_number(profit_sell_, shop.profit_sell, kSellField);
+  show_number(open_hour_, shop.open_hour, kOpenField);
+  show_number(close_hour_, shop.close_hour, kCloseField);
   comment_ = new QLineEdit(this);
   show_line(comment_, shop_rules::shown_comment(doc, shop), 254);
 
@@ -110,10 +113,10 @@ bool TShopDialog::take_over(TShopData& shop) {
   for (int i = 0; i < 5; ++i)
     if (buys_[i]->currentIndex() >= 0 && buys_[i]->currentIndex() != buys_filled_[i])
       shop.buy_types[i] = int16_t(buys_[i]->currentIndex());
-  if (!take_number16(profit_buy_, shop.profit_buy, ui, kCaptionApp) ||
-      !take_number16(profit_sell_, shop.profit_sell, ui, kCaptionApp) ||
-      !take_number16(open_hour_, shop.open_hour, ui, kCaptionApp) ||
-      !take_number16(close_hour_, shop.close_hour, ui, kCaptionApp))
+  if (!take_number(profit_buy_, kBuyField, shop.profit_buy, ui, kCaptionApp) ||
+      !take_number(profit_sell_, kSellField, shop.profit_sell, ui, kCaptionApp) ||
+      !take_number(open_hour_, kOpenField, shop.open_hour, ui, kCaptionApp) ||
+      !take_number(close_hour_, kCloseField, shop.close_hour, ui, kCaptionApp))
     return false;
   if (!take_line(comment_, shop.shop_comment, ui, kCaptionApp)) return false;
   // A shop line without a keeper stops the servers at boot.
@@ -127,11 +130,13 @@ bool TShopDialog::take_over(TShopData& shop) {
 
 void TShopDialog::accept() {
   TShopData taken(*copy_);
+  TildeWatch tildes;
   if (!take_over(taken)) return;
   {
     EditStep step(*doc_, format(position_ < 0 ? "Add Shop #%d" : "Edit Shop #%d", taken.keeper));
     store_shop(*doc_, taken, position_);
   }
+  tildes.tell(this, app_->ui(), kCaptionApp);
   QDialog::accept();
 }
 

@@ -22,6 +22,7 @@
 #include "app/views/olc_header_fields.h"
 #include "core/docops/edit_step.h"
 #include "app/dialogs/record_choice_model.h"
+#include "app/dialogs/record_fields.h"
 #include "core/docops/area_ops.h"
 #include "core/docops/vnum_index.h"
 #include "core/model/area_document.h"
@@ -131,6 +132,7 @@ void TControlPanel::build() {
   max_change_ = number_box(troll_group_);
   timezone_ = new QLineEdit(troll_group_);
   timezone_->setMaxLength(kTextLimit);
+  take_only_numbers(timezone_, kTimezoneField);
   repop_ = new QLineEdit(troll_group_);
   keep_tildes_out(repop_);
   coherence_ = new QCheckBox(QStringLiteral("Ignore Exit Coherence"), troll_group_);

@@ -120,9 +120,9 @@ RecallChoice ControlPanelModel::recall_at(const RecordChoiceModel& rows, int row
   return vnum == -1 ? RecallChoice{} : RecallChoice{RecallChoice::Elsewhere, nullptr, vnum};
 }
 
-int ControlPanelModel::timezone_value(const QString& text) {
-  const int64_t value = leading_decimal(from_qt(text)).value_or(0);
-  return int(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+std::optional<int> ControlPanelModel::timezone_value(const QString& text) const {
+  if (text == QString::number(doc_->area_data.timezone)) return doc_->area_data.timezone;
+  return typed_number(from_qt(text), kTimezoneField);
 }
 
 std::optional<PanelRefusal> ControlPanelModel::check(const PanelFields& fields) const {
@@ -135,9 +135,7 @@ std::optional<PanelRefusal> ControlPanelModel::check(const PanelFields& fields) 
   }
   if (!latin1_only(fields.repop))
     return PanelRefusal{PanelRefusal::Repop, "The message holds a character an area file cannot hold."};
-  const int timezone = timezone_value(fields.timezone);
-  if (timezone < kLowestTimezone || timezone > kHighestTimezone)
-    return PanelRefusal{PanelRefusal::Timezone, "The timezone must be from -24 to 24."};
+  if (!timezone_value(fields.timezone)) return PanelRefusal{PanelRefusal::Timezone, number_refusal(kTimezoneField)};
   return std::nullopt;
 }
 
@@ -159,7 +157,7 @@ AreaSettings ControlPanelModel::settings(const PanelFields& fields) const {
   TAreaData& data = settings.area_data;
   for (int i = 0; i < kWeatherFieldCount; ++i) data.*weather_member(i) = fields.weather[i];
   data.max_change = fields.max_change;
-  data.timezone = timezone_value(fields.timezone);
+  data.timezone = timezone_value(fields.timezone).value_or(data.timezone);
   data.repop = stored_text(fields.repop, doc_->area_data.repop);
   if (fields.ignore_exit_coherence)
     data.flags |= kIgnoreExitCoherence;

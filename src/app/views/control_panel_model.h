@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/dialogs/record_field_rules.h"
 #include "core/docops/area_ops.h"
 
 namespace brg {
@@ -41,6 +42,7 @@ ValueRange weather_range(int field, int current);
 
 inline constexpr int kLowestTimezone = -24;
 inline constexpr int kHighestTimezone = 24;
+inline constexpr NumberField kTimezoneField{"The timezone", kLowestTimezone, kHighestTimezone};
 
 // Everything the panel's fields hold, as the user left them. A ROM 2.4
 // header names the area twice, as the file holds them: `name` is then its
@@ -100,11 +102,13 @@ class ControlPanelModel {
   QString toughest_mobile() const;
   QString weakest_mobile() const;
 
-  static int timezone_value(const QString& text);
 
  private:
   bool vnum_range_edited(const PanelFields& fields) const;
   std::optional<PanelRefusal> check_vnum_range(const PanelFields& fields) const;
+  // The timezone of the field: the document's own while the field still
+  // shows it (even one beyond the range), else the typed number.
+  std::optional<int> timezone_value(const QString& text) const;
 
   const TAreaDocument* doc_;
   std::vector<const TRoom*> recall_rooms_;  // by line of the recall list

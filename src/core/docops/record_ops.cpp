@@ -6,6 +6,7 @@
 #include "core/docops/record_editor.h"
 #include "core/docops/reset_groups.h"
 #include "core/docops/reset_maintenance.h"
+#include "core/docops/rom_mobile_levels.h"
 #include "core/docops/room_resets.h"
 #include "core/docops/vnum_index.h"
 #include "core/io/write/record_writers.h"
@@ -190,6 +191,8 @@ std::unique_ptr<TMobile> new_mobile(TAreaDocument& doc) {
   mobile->act_flags = doc.new_mob_act;
   mobile->affect_flags = doc.new_mob_affect;
   mobile->alignment = 0;
+  // A ROM 2.4 mobile fights with its own dice; 0d0+0 would leave it helpless.
+  if (doc.app().file_format() == AreaFormat::ROM24) set_new_rom_mobile_values(*mobile);
   return mobile;
 }
 
