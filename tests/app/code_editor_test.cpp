@@ -173,17 +173,17 @@ class CodeEditorTest : public QObject {
     pane.set_program(merc(), "greet_prog", "100", crlf);
     QCOMPARE(pane.editor()->toPlainText(), QStringLiteral("if ispc($n)\n  say hi\nendif\n"));
     QVERIFY(!pane.changed());
-    QCOMPARE(pane.text(), crlf);
+    QVERIFY(pane.text() == std::optional<std::string>(crlf));
     QTextCursor cursor(pane.editor()->document()->findBlockByNumber(1));
     cursor.movePosition(QTextCursor::EndOfBlock);
     cursor.insertText(QStringLiteral(", $n"));
     QVERIFY(pane.changed());
-    QCOMPARE(pane.text(), std::string("if ispc($n)\r\n  say hi, $n\r\nendif\r\n"));
+    QVERIFY(pane.text() == std::optional<std::string>("if ispc($n)\r\n  say hi, $n\r\nendif\r\n"));
 
     pane.set_program(quickmud(), "greet", "100", "say \xe9t\xe9\n");
-    QCOMPARE(pane.text(), std::string("say \xe9t\xe9\n"));
+    QVERIFY(pane.text() == std::optional<std::string>("say \xe9t\xe9\n"));
     pane.editor()->appendPlainText(QStringLiteral("bow"));
-    QCOMPARE(pane.text(), std::string("say \xe9t\xe9\n\nbow"));
+    QVERIFY(pane.text() == std::optional<std::string>("say \xe9t\xe9\n\nbow"));
   }
 
   void search_wraps_and_beeps_when_nothing_matches() {

@@ -16,6 +16,11 @@ TEST(ProgLanguageTest, OnlyTheServersThatRunProgramsHaveALanguage) {
   ASSERT_NE(find_prog_language("quickmud"), nullptr);
   EXPECT_EQ(find_prog_language("rom24b6"), nullptr);
   EXPECT_EQ(find_prog_language("envy22"), nullptr);
+  EXPECT_EQ(document_prog_language(AreaFormat::Merc2, ""), find_prog_language("merc22"));
+  EXPECT_EQ(document_prog_language(AreaFormat::Merc2, "merc21"), nullptr);
+  EXPECT_EQ(document_prog_language(AreaFormat::ROM24, ""), nullptr);
+  EXPECT_EQ(document_prog_language(AreaFormat::ROM24, "merc22"), find_prog_language("merc22"));
+  EXPECT_EQ(document_prog_language(AreaFormat::Ogham16NT, ""), nullptr);
 }
 
 TEST(ProgLanguageTest, TheLanguageRulesComeFromTheFacts) {

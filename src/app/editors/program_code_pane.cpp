@@ -5,7 +5,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "app/app/qt_text.h"
+#include "app/dialogs/latin1_fields.h"
 #include "app/editors/code_editor.h"
 #include "app/editors/code_search_bar.h"
 #include "app/editors/prog_findings_list.h"
@@ -52,9 +52,7 @@ ProgramCodePane::ProgramCodePane(const QFont& fixed_font, QWidget* parent) : QWi
 void ProgramCodePane::set_program(const ProgLanguage* language, const std::string& trigger,
                                   const std::string& argument, const std::string& text) {
   original_ = text;
-  crlf_ = text.find("\r\n") != std::string::npos;
-  original_shown_ = to_qt(text);
-  original_shown_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  original_shown_ = editor_text(text);
   editor_->set_language(language);
   editor_->setPlainText(original_shown_);
   findings_->set_trigger(trigger, argument);
@@ -66,11 +64,8 @@ void ProgramCodePane::set_trigger(const std::string& trigger, const std::string&
 
 bool ProgramCodePane::changed() const { return editor_->toPlainText() != original_shown_; }
 
-std::string ProgramCodePane::text() const {
-  if (!changed()) return original_;
-  QString shown = editor_->toPlainText();
-  if (crlf_) shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return from_qt(shown);
+std::optional<std::string> ProgramCodePane::text() const {
+  return multi_line_text(editor_->toPlainText(), original_);
 }
 
 }  // namespace brg::app

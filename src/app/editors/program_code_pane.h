@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 namespace brg {
@@ -28,9 +29,9 @@ class ProgramCodePane : public QWidget {
   void set_program(const ProgLanguage* language, const std::string& trigger, const std::string& argument,
                    const std::string& text);
   void set_trigger(const std::string& trigger, const std::string& argument);
-  // The text in the record's line ends; the very bytes given when nothing
-  // was changed.
-  std::string text() const;
+  // The text in the record's line ends, the very bytes given when nothing
+  // was changed; nothing when it holds a character outside Latin-1.
+  std::optional<std::string> text() const;
   bool changed() const;
 
   CodeEditor* editor() const { return editor_; }
@@ -43,7 +44,6 @@ class ProgramCodePane : public QWidget {
   ProgFindingsList* findings_;
   std::string original_;
   QString original_shown_;
-  bool crlf_ = false;
 };
 
 }  // namespace brg::app

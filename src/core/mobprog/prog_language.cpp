@@ -1,6 +1,7 @@
 #include "core/mobprog/prog_language.h"
 
 #include "core/model/text_util.h"
+#include "core/servers/server_profile.h"
 #include "core/servers/server_tables.h"
 
 namespace brg {
@@ -269,6 +270,12 @@ const ProgLanguage* find_prog_language(std::string_view server) {
   for (const ProgLanguage& language : prog_languages())
     if (iequals(language.server, server)) return &language;
   return nullptr;
+}
+
+const ProgLanguage* document_prog_language(AreaFormat format, std::string_view chosen_server) {
+  if (!chosen_server.empty()) return find_prog_language(chosen_server);
+  const ServerProfile* profile = default_server_profile(format);
+  return profile ? find_prog_language(profile->name) : nullptr;
 }
 
 }  // namespace brg

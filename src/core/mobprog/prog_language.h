@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/area_format.h"
+
 namespace brg {
 
 // What a trigger's argument means, which decides how it is checked and what
@@ -114,5 +116,9 @@ struct ProgLanguage {
 const std::vector<ProgLanguage>& prog_languages();
 // By server name, any case; null for a server that runs no programs.
 const ProgLanguage* find_prog_language(std::string_view server);
+// The language of the server a document is written for: the server chosen
+// for the files when there is one, else the dialect's default server. Null
+// when that server runs no programs.
+const ProgLanguage* document_prog_language(AreaFormat format, std::string_view chosen_server);
 
 }  // namespace brg
