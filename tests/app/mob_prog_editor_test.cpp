@@ -226,6 +226,19 @@ class MobProgEditorTest : public QObject {
       QCOMPARE(dialog.working_copy().mobprogs == before, answer == Answer::No);
     }
     QCOMPARE(area.gui.ui.questions().size(), size_t(2));
+
+    // Without MOBprogram support the editor says the programs are not saved.
+    MobArea off(AreaFormat::Merc2, "MOBprogs=0\n");
+    add_mobile(*off.doc, 3000);
+    TMobDialog plain(*off.gui.app, *off.doc, off.doc->mobiles[0], 0);
+    in_editor(plain, [](TMobProgEditDialog& editor) {
+      QVERIFY(editor.findChild<QLabel*>(QStringLiteral("support_off")));
+      editor.reject();
+    });
+    in_editor(dialog, [](TMobProgEditDialog& editor) {
+      QVERIFY(!editor.findChild<QLabel*>(QStringLiteral("support_off")));
+      editor.reject();
+    });
     QVERIFY(area.gui.ui.questions()[0].find("2 findings would stop the server") != std::string::npos);
   }
 

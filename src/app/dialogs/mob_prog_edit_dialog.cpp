@@ -18,6 +18,7 @@
 #include "app/dialogs/mob_prog_edit_model.h"
 #include "app/editors/program_code_pane.h"
 #include "core/model/mobile.h"
+#include "core/settings/app_settings.h"
 #include "core/model/text_util.h"
 #include "core/ui/user_interaction.h"
 
@@ -25,6 +26,8 @@ namespace brg::app {
 namespace {
 
 constexpr const char* kCaption = "MOBprograms";
+constexpr const char* kSupportOff =
+    "MOBprogram support is off in File Format: these programs are not written when the area is saved.";
 
 }  // namespace
 
@@ -105,6 +108,13 @@ void TMobProgEditDialog::build() {
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title);
+  // Programs typed while support is off would vanish at the next save.
+  if (!app_->settings().mobprogs_enabled()) {
+    auto* off = new QLabel(QString::fromLatin1(kSupportOff), this);
+    off->setObjectName(QStringLiteral("support_off"));
+    off->setWordWrap(true);
+    layout->addWidget(off);
+  }
   layout->addWidget(splitter, 1);
   layout->addWidget(buttons);
   resize(860, 520);

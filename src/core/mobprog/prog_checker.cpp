@@ -211,7 +211,7 @@ class Checker {
     const char letter = subject[1];
     if ((letter == 'n' && !has_actor()) || (letter == 't' && !has_second()))
       add(n, crashes, ProgFindingKind::CodeWithoutSubject,
-          format("a %s program has no %s for $%c", trigger_name().c_str(), letter == 'n' ? "actor" : "second character",
+          format("%s has no %s for $%c", trigger_name().c_str(), letter == 'n' ? "actor" : "second character",
                  letter) +
               (crashes ? ": the check crashes the server" : ": the check is always false"));
   }
@@ -288,7 +288,7 @@ class Checker {
       }
       if (letter == 'n' && !has_actor())
         add(n, crashes, ProgFindingKind::CodeWithoutSubject,
-            "a " + trigger_name() + " program has no actor for $n" +
+            trigger_name() + " has no actor for $n" +
                 (crashes ? ": the line crashes the server" : ": it prints \"someone\""));
       else if (letter == 't' && !has_second() && crashes)
         add(n, true, ProgFindingKind::CodeWithoutSubject,
@@ -299,7 +299,7 @@ class Checker {
       else if (letter == 'R' && !crashes)
         add(n, !has_actor(), ProgFindingKind::CodeWithoutSubject,
             has_actor() ? std::string("$R prints the actor, not the random player")
-                        : "a " + trigger_name() + " program has no actor: $R crashes the server when a player is in the room");
+                        : trigger_name() + " has no actor: $R crashes the server when a player is in the room");
     }
   }
 
