@@ -32,6 +32,8 @@ TEST(ProgConversionTest, TextLineByLine) {
        "mob junk all\r\nmpstat guard\r\nmob transfer $n 3001\r\n", 0},
       {true, "say $a thing\n", "say $a thing\n", 1},
       {true, "say a\n\nsay b", "say a\n\nsay b", 1},
+      {true, "if ispc($n)\nand isgood($n)\n  bow\nendif\n", "if ispc $n\n  bow\nendif\n", 1},
+      {true, "if ispc($n)\n  bow\nor isgood($n)\nendif\n", "if ispc $n\n  bow\nor isgood $n\nendif\n", 1},
       // QuickMUD to Merc 2.2
       {false, "if ispc $n\n  say hi\nendif\n", "if ispc($n)\n  say hi\nendif\n", 0},
       {false, "if rand 30\nendif\n", "if rand(70)\nendif\n", 0},

@@ -36,6 +36,7 @@ TEST(ProgLanguageTest, TheLanguageRulesComeFromTheFacts) {
   EXPECT_TRUE(q.nesting_counted);
   EXPECT_EQ(q.max_nesting, 11);
   EXPECT_TRUE(m.ge_tests_le);
+  EXPECT_TRUE(m.unknown_trigger_stops_boot && q.unknown_trigger_stops_boot);
   EXPECT_FALSE(q.ge_tests_le);
   EXPECT_FALSE(m.comments || m.blank_lines || m.and_word || m.end_word || m.or_anywhere || m.structure_errors_abort);
   EXPECT_TRUE(q.comments && q.blank_lines && q.and_word && q.end_word && q.or_anywhere && q.structure_errors_abort);

@@ -321,9 +321,10 @@ std::vector<ProgFinding> check_trigger(const ProgLanguage& language, std::string
   std::vector<ProgFinding> findings;
   const ProgTrigger* found = language.find_trigger(trigger);
   if (!found) {
-    findings.push_back({0, true, ProgFindingKind::UnknownTrigger,
+    const bool stops = language.unknown_trigger_stops_boot;
+    findings.push_back({0, stops, ProgFindingKind::UnknownTrigger,
                         "\"" + std::string(trigger) + "\" is no trigger of " + language.display_name +
-                            ": the server stops at boot"});
+                            (stops ? ": the server stops at boot" : ": the program never runs")});
     return findings;
   }
   std::string problem = trigger_argument_problem(*found, argument);

@@ -103,6 +103,8 @@ class TextConverter {
           after_if_ = true;
           continue;
         case ProgStatement::Or:
+          if (!from_.or_anywhere && to_.or_anywhere && !after_if_)
+            note("\"or\" here ran the order command in " + from_.display_name + "; it is now a check");
           if (!to_.or_anywhere && !after_if_)
             note("\"or\" after other lines has no counterpart: " + to_.display_name + " reads it only right after \"if\"");
           out.push_back(indent + std::string(parsed.word) + " " + check(parsed.rest));
@@ -128,6 +130,12 @@ class TextConverter {
           }
           break;
         case ProgStatement::Command:
+          if (!from_.and_word && to_.and_word && iequals(parsed.word, "and")) {
+            // Merc runs such a line as a command that does nothing; kept, it
+            // would become a check here.
+            note("\"and\" was no check in " + from_.display_name + " and did nothing; dropped");
+            continue;
+          }
           out.push_back(indent + command(parsed));
           after_if_ = false;
           continue;

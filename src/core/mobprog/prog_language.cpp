@@ -68,6 +68,7 @@ void read_triggers(ProgLanguage& language) {
     trigger.counterpart = counterpart_word(column(row, 8));
     if (contains(column(row, 5), "prefix")) language.trigger_by_prefix = true;
     if (contains(column(row, 4), "reverse file order")) language.tries_last_first = true;
+    if (column(row, 6).starts_with("fatal at boot")) language.unknown_trigger_stops_boot = true;
     language.triggers.push_back(std::move(trigger));
   });
 }

@@ -78,6 +78,9 @@ struct ProgLanguage {
   bool bracket_checks = false;  // Merc: if name($x); QuickMUD: if name $x
   bool trigger_by_prefix = false;  // QuickMUD's loader takes any-case prefixes
   bool tries_last_first = false;   // QuickMUD keeps its trigger lines reversed
+  // Neither server reads a program's text before it runs; a trigger name
+  // is read at boot, and one the loader refuses stops the boot.
+  bool unknown_trigger_stops_boot = false;
   bool nesting_counted = false;    // Merc skips blocks without counting
   bool comments = false;           // QuickMUD: '*' lines
   bool blank_lines = false;        // QuickMUD skips them; Merc stops there
