@@ -121,6 +121,18 @@ class MobProgEditorTest : public QObject {
     QCOMPARE(program_editor_language(AreaFormat::Merc2, "merc21", inline_only), nullptr);
     QCOMPARE(program_editor_language(AreaFormat::ROM24, "", inline_only), nullptr);
     QCOMPARE(program_editor_language(AreaFormat::Ogham16NT, "", inline_only), nullptr);
+
+    // Where nothing can be edited, MProg opens the viewer.
+    MobArea rom(AreaFormat::ROM24);
+    add_mobile(*rom.doc, 3000, inline_only);
+    TMobDialog dialog(*rom.gui.app, *rom.doc, rom.doc->mobiles[0], 0);
+    QString opened;
+    dialog.run_dialog = [&](QDialog& sub) {
+      opened = sub.windowTitle();
+      return press_cancel(sub);
+    };
+    dialog.open_mobprogs();
+    QCOMPARE(opened, QStringLiteral("MOBprogs"));
   }
 
   // A builder adds a greet program, types it, and saves: one undo step, and
