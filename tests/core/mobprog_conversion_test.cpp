@@ -3,10 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include "core/io/read/area_loader.h"
+#include "core/io/read/text_stream.h"
+#include "corpus_walk.h"
+#include "support/test_app.h"
+
 namespace brg {
 namespace {
 
 const ProgLanguage& merc() { return *find_prog_language("merc22"); }
+
+}  // namespace
+
+void PrintTo(const ProgramSource& p, std::ostream* os) {
+  *os << "{" << p.trigger << " | " << p.argument << " | " << testing::PrintToString(p.text) << "}";
+}
+
+namespace {
+
 const ProgLanguage& quickmud() { return *find_prog_language("quickmud"); }
 
 TEST(ProgConversionTest, TextLineByLine) {
@@ -111,6 +125,45 @@ TEST(ProgConversionTest, TheOrderKeepsWhichProgramWins) {
   EXPECT_EQ(back.programs, merc_programs);
   EXPECT_TRUE(back.report.empty());
   EXPECT_EQ(convert_programs(merc(), merc(), merc_programs).programs, merc_programs);
+}
+
+}  // namespace
+}  // namespace brg
+
+namespace brg {
+namespace {
+
+// The programs of the Merc 2.2 set: each converts to QuickMUD and back to
+// the same text, unless the report names what changed on the way.
+TEST(ProgConversionTest, CorpusProgramsSurviveTheWayThereAndBack) {
+  const std::filesystem::path folder = corpus_root() / "merc2/merc22-mobprogs";
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) GTEST_SKIP() << "no corpus";
+  int programs = 0, unchanged = 0;
+  for (const std::filesystem::path& file : corpus_area_files("merc2/merc22-mobprogs")) {
+    TestApp app;
+    std::unique_ptr<TAreaDocument> doc = app.new_document();
+    TextStream in;
+    if (!in.load_file(file.string()) || !load_area(*doc, in, folder.string())) continue;
+    for (const TMobile& mobile : doc->mobiles)
+      for (const TMobProgData& p : mobile.mobprogs) {
+        ++programs;
+        SCOPED_TRACE(corpus_name(file) + " #" + std::to_string(mobile.vnum) + " " + p.trigger);
+        const ProgramSource source{p.trigger, p.argument, p.commands};
+        ConvertedPrograms there = convert_program(merc(), quickmud(), source);
+        ConvertedPrograms back = convert_programs(quickmud(), merc(), there.programs);
+        if (!there.report.empty() || !back.report.empty()) continue;
+        ASSERT_EQ(back.programs.size(), 1u);
+        // A Merc keyword comes back as the phrase it became.
+        ProgramSource expected = source;
+        if (merc().find_trigger(p.trigger)->argument == TriggerArgKind::Phrase && !p.argument.starts_with("p "))
+          expected.argument = "p " + p.argument;
+        EXPECT_EQ(back.programs[0], expected);
+        ++unchanged;
+      }
+  }
+  EXPECT_GT(programs, 0);
+  EXPECT_GT(unchanged, 0);
 }
 
 }  // namespace

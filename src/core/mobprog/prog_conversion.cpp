@@ -136,7 +136,7 @@ class TextConverter {
             note("\"and\" was no check in " + from_.display_name + " and did nothing; dropped");
             continue;
           }
-          out.push_back(indent + command(parsed));
+          out.push_back(indent + command(parsed, line.substr(parsed.start)));
           after_if_ = false;
           continue;
         default: break;
@@ -265,31 +265,31 @@ class TextConverter {
     return write_check(to_, out);
   }
 
-  std::string command(const ProgLine& parsed) {
-    std::string word(parsed.word);
-    std::string_view rest = parsed.rest;
+  // `statement` is the line from its first word on, trailing blanks and all:
+  // what is not converted stays byte for byte.
+  std::string command(const ProgLine& parsed, std::string_view statement) {
+    std::string_view after = statement.substr(parsed.word.size());
     const ProgCommand* found = nullptr;
     if (from_.bracket_checks) {
-      if (istarts_with(word, "mp")) found = from_.find_command(word);
-    } else if (iequals(word, "mob")) {
-      std::string_view sub = rest.substr(0, rest.find_first_of(" \t"));
+      if (istarts_with(parsed.word, "mp")) found = from_.find_command(parsed.word);
+    } else if (iequals(parsed.word, "mob")) {
+      std::string_view sub = parsed.rest.substr(0, parsed.rest.find_first_of(" \t"));
       found = from_.find_command(sub);
-      rest.remove_prefix(sub.size());
-      while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+      after = statement.substr(size_t(sub.data() - statement.data()) + sub.size());
       if (!found) note("unknown program command \"mob " + std::string(sub) + "\" kept as written");
     }
-    std::string line = word + (parsed.rest.empty() ? "" : " " + std::string(parsed.rest));
-    codes(line);
-    if (!found || !found->in_programs) return line;
+    codes(statement);
+    if (!found || !found->in_programs) return std::string(statement);
     if (found->counterpart.empty()) {
       note("\"" + std::string(from_.bracket_checks ? "" : "mob ") + found->name + "\" has no counterpart in " +
            to_.display_name + "; kept as written");
-      return line;
+      return std::string(statement);
     }
-    if (found->name == "oload" && (rest.ends_with(" R") || rest.ends_with(" W") || rest.ends_with(" r") || rest.ends_with(" w")))
+    std::string_view last = parsed.rest.substr(std::min(parsed.rest.find_last_of(" \t") + 1, parsed.rest.size()));
+    if (found->name == "oload" && (iequals(last, "r") || iequals(last, "w")))
       note("\"mob oload\" with R or W has no counterpart; the letter is kept");
     // "mob echo" -> "mpecho"; "mpecho" -> "mob echo".
-    return found->counterpart + (rest.empty() ? "" : " " + std::string(rest));
+    return found->counterpart + std::string(after);
   }
 
   void codes(std::string_view line) {
