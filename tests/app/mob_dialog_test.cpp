@@ -389,7 +389,8 @@ class MobDialogTest : public QObject {
     };
     stored.open_resets();
     stored.open_mobprogs();
-    QCOMPARE(opened, (QStringList{"Reset Rooms", "MOBprogs"}));
+    // Merc 2.2 runs programs: they open in the program editor.
+    QCOMPARE(opened, (QStringList{"Reset Rooms", "MOBprograms"}));
     QVERIFY(area.gui.ui.log.empty());
   }
 

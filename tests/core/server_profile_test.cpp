@@ -122,7 +122,7 @@ TEST(ServerProfileTest, RomRaceBitsAreTheServers) {
 }
 
 TEST(ServerProfileTest, TablesAreCompiledInWithTheirRows) {
-  EXPECT_EQ(server_table_files().size(), 10u);
+  EXPECT_EQ(server_table_files().size(), 14u);
   const auto rows = server_table_rows("skills.tsv");
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.front()[0], "rom24b6");  // the header line is not a row

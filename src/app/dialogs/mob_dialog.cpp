@@ -25,6 +25,8 @@
 #include "app/dialogs/mob_dialog_model.h"
 #include "app/dialogs/mob_parts_dialog.h"
 #include "app/dialogs/mob_prog_dialog.h"
+#include "app/dialogs/mob_prog_edit_dialog.h"
+#include "app/dialogs/mob_prog_edit_model.h"
 #include "app/dialogs/record_fields.h"
 #include "app/dialogs/reset_room_dialog.h"
 #include "app/dialogs/rom_mob_dialog.h"
@@ -459,6 +461,12 @@ void TMobDialog::open_resets() {
 }
 
 void TMobDialog::open_mobprogs() {
+  if (const ProgLanguage* language =
+          program_editor_language(format_, app_->settings().reading_server(), working_->mobprogs)) {
+    TMobProgEditDialog dialog(*app_, *working_, *language, working_->mobprogs, this);
+    run_dialog(dialog);
+    return;
+  }
   TMobProgDia dialog(*app_, *working_, working_->mobprogs, this);
   run_dialog(dialog);
 }
