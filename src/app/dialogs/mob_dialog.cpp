@@ -461,8 +461,12 @@ void TMobDialog::open_resets() {
 }
 
 void TMobDialog::open_mobprogs() {
+  // Trigger lines of the OLC form name shared program records, which the
+  // editor does not edit yet: they are shown as they are.
+  const bool olc_programs = !working_->triggers.empty() || dialect(format_).olc_form;
   if (const ProgLanguage* language =
-          program_editor_language(format_, app_->settings().reading_server(), working_->mobprogs)) {
+          olc_programs ? nullptr
+                       : program_editor_language(format_, app_->settings().reading_server(), working_->mobprogs)) {
     TMobProgEditDialog dialog(*app_, *working_, *language, working_->mobprogs, this);
     run_dialog(dialog);
     return;
