@@ -93,12 +93,19 @@ class ShopHelpDialogTest : public QObject {
     dialog.accept();
     QCOMPARE(shop.shop_comment, std::string("\t; the smith"));
 
+    // Letters are refused, not read as 0: the shop would give its goods away.
     TShopDialog edit(*area.gui.app, *area.doc, shop, 0, true);
     edit.open_hour()->setText(QStringLiteral("6am"));
     edit.profit_buy()->setText(QStringLiteral("x"));
     edit.accept();
+    QCOMPARE(edit.result(), int(QDialog::Rejected));
+    QCOMPARE(area.gui.ui.messages(), std::vector<std::string>{"The % buy must be a number from 0 to 32767."});
+    QCOMPARE(shop.profit_buy, int16_t(100));
+    edit.profit_buy()->setText(QStringLiteral("150"));
+    edit.open_hour()->setText(QStringLiteral("6"));
+    edit.accept();
     QCOMPARE(shop.open_hour, int16_t(6));
-    QCOMPARE(shop.profit_buy, int16_t(0));
+    QCOMPARE(shop.profit_buy, int16_t(150));
   }
 
   void help_keywords_beginning_with_dollar_are_refused() {
@@ -124,10 +131,16 @@ class ShopHelpDialogTest : public QObject {
     THelpData fresh(area.doc.get());
     THelpDialog dialog(*area.gui.app, *area.doc, fresh, -1);
     QCOMPARE(dialog.level()->text(), QStringLiteral("-1"));
+    // An emptied level is no number: refused, not stored as 0.
     dialog.level()->clear();
     dialog.keywords()->setText(QStringLiteral("SCORE"));
     dialog.text()->setPlainText(QStringLiteral("Shows ~your score.\nAnd more."));
     dialog.accept();
+    QVERIFY(area.doc->helps.empty());
+    QCOMPARE(area.gui.ui.messages(), std::vector<std::string>{"The level must be a number from -32768 to 32767."});
+    dialog.level()->setText(QStringLiteral("0"));
+    dialog.accept();
+    QCOMPARE(area.doc->helps.size(), size_t(1));
     const THelpData& stored = area.doc->helps[0];
     QCOMPARE(stored.help_level, int16_t(0));
     QCOMPARE(stored.help_text, std::string("Shows -your score.\r\nAnd more."));
