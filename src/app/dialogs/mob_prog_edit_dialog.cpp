@@ -100,6 +100,7 @@ void TMobProgEditDialog::build() {
   splitter->addWidget(code_);
   splitter->setStretchFactor(1, 3);
   splitter->setChildrenCollapsible(false);
+  splitter->setSizes({260, 600});
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &TMobProgEditDialog::accept);

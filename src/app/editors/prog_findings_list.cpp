@@ -10,6 +10,7 @@
 namespace brg::app {
 
 ProgFindingsList::ProgFindingsList(CodeEditor* editor, QWidget* parent) : QListWidget(parent), editor_(editor) {
+  setWordWrap(true);
   timer_ = new QTimer(this);
   timer_->setSingleShot(true);
   timer_->setInterval(kDelayMs);
@@ -55,6 +56,7 @@ void ProgFindingsList::check_now() {
                                               to_qt(f.message)),
                                      this);
     item->setData(Qt::UserRole, f.line);
+    item->setToolTip(item->text());
   }
   emit checked();
 }
