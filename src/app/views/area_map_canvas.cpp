@@ -12,23 +12,13 @@
 #include "app/app/system_beep.h"
 #include "app/views/area_map_painter.h"
 #include "app/views/area_map_view.h"
+#include "app/views/map_geometry.h"
 #include "app/views/view_tooltip.h"
 #include "core/map/map_text.h"
 #include "core/model/room.h"
 
 namespace brg::app {
 namespace {
-
-// Arrow keys with Shift walk; these are their directions.
-int direction_of_key(int key) {
-  switch (key) {
-    case Qt::Key_Up: return kNorth;
-    case Qt::Key_Right: return kEast;
-    case Qt::Key_Down: return kSouth;
-    case Qt::Key_Left: return kWest;
-    default: return -1;
-  }
-}
 
 QPointF centre_of(const MapRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
@@ -182,8 +172,10 @@ void AreaMapCanvas::keyPressEvent(QKeyEvent* event) {
       default: break;
     }
   }
-  const int direction = direction_of_key(key);
-  if (direction >= 0 && mods == Qt::ShiftModifier) {
+  // Arrow keys pan; with Shift, like Page Up and Page Down, they walk.
+  const int direction = map_direction_of_key(key);
+  const bool vertical = direction == kUp || direction == kDown;
+  if (direction >= 0 && (vertical || mods == Qt::ShiftModifier)) {
     if (!view_->walk(direction)) system_beep();
     return;
   }
@@ -193,12 +185,6 @@ void AreaMapCanvas::keyPressEvent(QKeyEvent* event) {
     return;
   }
   switch (key) {
-    case Qt::Key_PageUp:
-      if (!view_->walk(kUp)) system_beep();
-      return;
-    case Qt::Key_PageDown:
-      if (!view_->walk(kDown)) system_beep();
-      return;
     case Qt::Key_Home: {
       const int room = view_->layout().index_of(view_->selected_room());
       centre_on_room(room >= 0 ? room : view_->layout().start);

@@ -178,6 +178,18 @@ QStringList wrap_words(const QString& text, int room, const TextWidth& width) {
   return lines;
 }
 
+int map_direction_of_key(int key) {
+  switch (key) {
+    case Qt::Key_Up: return kNorth;
+    case Qt::Key_Right: return kEast;
+    case Qt::Key_Down: return kSouth;
+    case Qt::Key_Left: return kWest;
+    case Qt::Key_PageUp: return kUp;
+    case Qt::Key_PageDown: return kDown;
+    default: return -1;
+  }
+}
+
 QString sector_picture(int sector) {
   const char* word = sector >= 0 && sector < int(std::size(kSectorWords)) ? kSectorWords[sector] : "unknown";
   return QStringLiteral("sector/") + QLatin1String(word);

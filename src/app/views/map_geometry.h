@@ -102,6 +102,10 @@ MapDiagram map_diagram(const TRoom* current, AreaFormat format, const TextWidth&
 // into `room`, a word wider than that on a line of its own.
 QStringList wrap_words(const QString& text, int room, const TextWidth& width);
 
+// The direction a key walks in on a map: the arrow keys, Page Up for up
+// and Page Down for down; -1 for any other key.
+int map_direction_of_key(int key);
+
 // Picture names: the sector's word ("sector/inside") and a room flag bit's
 // ("roomflag/dark"); bits and sectors without a picture of their own get
 // "roomflag/other" and "sector/unknown".

@@ -25,18 +25,6 @@ namespace {
 
 constexpr int kPictureSize = 16;
 
-int direction_of_key(int key) {
-  switch (key) {
-    case Qt::Key_Up: return kNorth;
-    case Qt::Key_Right: return kEast;
-    case Qt::Key_Down: return kSouth;
-    case Qt::Key_Left: return kWest;
-    case Qt::Key_PageUp: return kUp;
-    case Qt::Key_PageDown: return kDown;
-    default: return -1;
-  }
-}
-
 }  // namespace
 
 TMapView::TMapView(TAreaDocument& doc, EditorRegistry& editors, QWidget* parent)
@@ -248,7 +236,7 @@ void TMapView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TMapView::keyPressEvent(QKeyEvent* event) {
-  const int direction = direction_of_key(event->key());
+  const int direction = map_direction_of_key(event->key());
   if (direction >= 0) {
     if (!walk(direction)) system_beep();
     return;
