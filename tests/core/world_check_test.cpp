@@ -175,7 +175,7 @@ TEST(WorldCheckTest, SeverityFollowsTheServerAndWhetherTheWorldIsWhole) {
       {"rom24b6", true, E, "exit East leads to room #555, which exists nowhere"},
       {"merc22", true, E, "exit East leads to room #555, which exists nowhere"},
       {"envy20", true, E, "exit East leads to room #555, which exists nowhere"},
-      {"quickmud", true, E, "exit East leads to room #555, which exists nowhere"},
+      {"merc21", true, E, "exit East leads to room #555, which exists nowhere"},
       {nullptr, true, W, "exit East leads to room #555, which exists nowhere"},
       {"rom24b6", false, W, "exit East leads to room #555, not found in the open areas"},
   };

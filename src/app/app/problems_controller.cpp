@@ -72,8 +72,6 @@ TProblems::TProblems(thornApp& app, thornMainWindow& window)
     menu->addAction(next_);
     menu->addAction(previous_);
   }
-  window.addAction(next_);
-  window.addAction(previous_);
 
   counts_ = new QToolButton(&window);
   counts_->setAutoRaise(true);
