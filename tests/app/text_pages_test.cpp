@@ -1,8 +1,10 @@
 // The long texts of the room, mobile, extra description and exit dialogs:
 // the fixed font, room for 80 columns, the file's own line breaks only,
-// and the cursor's line and column shown.
+// and the cursor's line and column shown; the one-line long descriptions
+// of mobiles and objects in the same font and width.
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "app/dialogs/exit_dialog.h"
 #include "app/dialogs/extra_dialog.h"
 #include "app/dialogs/mob_dialog.h"
+#include "app/dialogs/object_dialog.h"
 #include "app/dialogs/room_dialog.h"
 #include "app/dialogs/text_page_edit.h"
 #include "room_area_fixture.h"
@@ -103,6 +106,20 @@ class TextPagesTest : public QObject {
       text->moveCursor(QTextCursor::End);
       QVERIFY2(page->cursor_position()->text() == QStringLiteral("Line 3, Column 9"), c.dialog);
       opened.dialog->reject();
+    }
+  }
+
+  // The one-line long descriptions a room shows of a mobile or object.
+  void long_description_lines_show_80_fixed_columns() {
+    RoomArea a;
+    TMobDialog mobile(*a.gui.app, *a.doc, a.doc->mobiles[0], 0);
+    TObjDialog object(*a.gui.app, *a.doc, a.doc->objects[0], 0);
+    for (QLineEdit* line : {mobile.long_description(), object.long_field()}) {
+      QCOMPARE(line->font(), a.gui.app->fixed_font());
+      line->window()->show();
+      QVERIFY(QTest::qWaitForWindowExposed(line->window()));
+      QVERIFY(line->width() >= QFontMetrics(line->font()).horizontalAdvance(QString(80, QLatin1Char('m'))));
+      line->window()->hide();
     }
   }
 };

@@ -89,6 +89,7 @@ void TMobDialog::build() {
   name_ = new QLineEdit(this);
   short_ = new QLineEdit(this);
   long_ = new QLineEdit(this);
+  show_as_text_page_line(long_, app_->fixed_font());
   auto* look_page = new TextPageEdit(app_->fixed_font(), this);
   look_ = look_page->editor();
   vnum_ = new QLabel(this);

@@ -31,6 +31,7 @@
 #include "app/dialogs/object_dialog_model.h"
 #include "app/dialogs/record_fields.h"
 #include "app/dialogs/rom_object_dialog.h"
+#include "app/dialogs/text_page_edit.h"
 #include "app/dialogs/tilde_notice.h"
 #include "app/dialogs/working_database.h"
 #include "core/docops/edit_step.h"
@@ -93,6 +94,7 @@ void TObjDialog::build() {
   vnum_ = new QLabel(this);
   short_ = new QLineEdit(this);
   long_ = new QLineEdit(this);
+  show_as_text_page_line(long_, app_->fixed_font());
 
   auto* texts = new QGridLayout;
   auto add_text_row = [&](int row, const char* label, QLineEdit* field) {

@@ -2,22 +2,29 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
 namespace brg::app {
+namespace {
+
+int columns_width(const QFont& font, int columns) {
+  return QFontMetrics(font).horizontalAdvance(QString(columns, QLatin1Char('m')));
+}
+
+}  // namespace
 
 TextPageEdit::TextPageEdit(const QFont& fixed_font, QWidget* parent)
     : QWidget(parent), editor_(new QPlainTextEdit(this)), position_(new QLabel(this)) {
   editor_->setFont(fixed_font);
   editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
   editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  const QFontMetrics metrics(fixed_font);
   const int margins = 2 * (editor_->frameWidth() + int(editor_->document()->documentMargin())) +
                       editor_->verticalScrollBar()->sizeHint().width();
-  editor_->setMinimumWidth(metrics.horizontalAdvance(QString(kShownColumns, QLatin1Char('m'))) + margins);
+  editor_->setMinimumWidth(columns_width(fixed_font, kShownColumns) + margins);
   setFocusProxy(editor_);
 
   position_->setAlignment(Qt::AlignRight);
@@ -35,6 +42,13 @@ void TextPageEdit::show_cursor_position() {
   const QTextCursor cursor = editor_->textCursor();
   position_->setText(
       QStringLiteral("Line %1, Column %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+}
+
+void show_as_text_page_line(QLineEdit* field, const QFont& fixed_font) {
+  field->setFont(fixed_font);
+  // The frame and the text margins of a line edit are a few pixels.
+  constexpr int kFrame = 12;
+  field->setMinimumWidth(columns_width(fixed_font, TextPageEdit::kShownColumns) + kFrame);
 }
 
 }  // namespace brg::app

@@ -4,6 +4,7 @@
 
 class QFont;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace brg::app {
@@ -31,5 +32,9 @@ class TextPageEdit : public QWidget {
   QPlainTextEdit* editor_;
   QLabel* position_;
 };
+
+// A one-line long description (what a room shows of a mobile or object):
+// the same fixed font and room for 80 columns, as the player sees it.
+void show_as_text_page_line(QLineEdit* field, const QFont& fixed_font);
 
 }  // namespace brg::app
