@@ -465,6 +465,9 @@ struct RoundTrip {
     for (const std::string& diff : compare_documents(*original, *reread)) problems += diff + "\n";
 
     reread->set_path(second.file(name));
+    // Texts read from an LF file keep their LF inside the CR LF layout, so
+    // such a file may count as LF when read again.
+    reread->line_ending = original->line_ending;
     if (!reread->Commit(true)) return problems + "second save failed";
     const std::string again = read_file(reread->path());
     if (again != bytes) {
