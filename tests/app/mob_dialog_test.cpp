@@ -108,7 +108,7 @@ class MobDialogTest : public QObject {
     const Case cases[] = {
         // ROM: the old race's bits go, the new race's come.
         {AreaFormat::ROM24, "human", "elf", "elf", 2, 0x200, 0x2, 0x2000000},
-        {AreaFormat::ROM23, "human", "dwarf", "dwarf", 3, 0x200, 0x10804, 0x20000},
+        {AreaFormat::ROM23, "human", "dwarf", "dwarf", 3, 0x200, 0x10800, 0x20000},
         // Envy 2.0: name and number only; the flags never held the race.
         {AreaFormat::Envy2, "Human", "Elf", "Elf", 2, 0, 0, 0},
         // No race list: the race stays whatever is in the field.

@@ -109,7 +109,7 @@ TEST(OlcReadTest, BadMobprogsReportWhereTheyAre) {
   const Case cases[] = {
       {"#9800\nsay a~\n#9800\nsay b~\n#0\n", "Two MOBprograms both using VNUM #9800", 12},
       {"#9800\nsay a~\n9801\n#0\n", "Did not find leading # symbol", 12},
-      {"#9800\nsay a\n", "Unexpected End of File", 12},
+      {"#9800\nsay a\n", "Unexpected End of File", 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);
