@@ -348,7 +348,8 @@ class ListViewsTest : public QObject {
     const QStringList lines = lines_of(area.view("Resets"));
     QCOMPARE(lines[0], QStringLiteral("* The ferry house door starts locked."));
     for (const QString& line : lines) QVERIFY2(!line.trimmed().isEmpty(), qPrintable(line));
-    QVERIFY2(lines[3].endsWith(QStringLiteral(")  * the old ferryman")), qPrintable(lines[3]));
+    // The tab before the comment in the file sets it apart.
+    QVERIFY2(lines[3].endsWith(QStringLiteral(")\t* the old ferryman")), qPrintable(lines[3]));
   }
 
   void a_line_break_in_a_help_shows_as_a_blank_data() {

@@ -7,9 +7,10 @@ namespace brg {
 class TReset;
 
 // A reset's line in the reset lists: its description, then its line
-// comment set apart ("... (1)  ; the thorn warden", or "... (1)  * the
-// thorn warden" for a comment with a marker of its own), so that the two
-// do not run together. A comment line shows as the file holds it ("*", "*
+// comment set apart: by the blanks or tabs before it in the file, else by
+// "  ; " ("... (1)  ; the thorn warden"), or by "  " when the comment has a
+// marker of its own ("... (1)  * the thorn warden"), so that the two never
+// run together. A comment line shows as the file holds it ("*", "*
 // Midgaard"), never as an empty line.
 std::string reset_list_line(const TReset& reset);
 
