@@ -75,16 +75,22 @@ void write_rates(std::string& out, const TRoom& room) {
   if (heal || mana) out += kEol;
 }
 
-// One room; `rom24` adds the ROM lines and uses the letter form and the ROM
-// lock codes.
-void write_room_entry(WriteContext& ctx, TRoom& room, bool rom24) {
-  std::string& out = ctx.out;
+// "#vnum", the name, the description and the area number that opens the
+// flags line, alike in every form.
+void write_room_head(std::string& out, TRoom& room) {
   out += '#';
   put_number(out, room.vnum);
   out += kEol;
   put_string(out, room.name);
   put_trimmed(out, room.description);
   out += "0 ";
+}
+
+// One room; `rom24` adds the ROM lines and uses the letter form and the ROM
+// lock codes.
+void write_room_entry(WriteContext& ctx, TRoom& room, bool rom24) {
+  std::string& out = ctx.out;
+  write_room_head(out, room);
   put_flags(out, room.room_flags, rom24);
   out += ' ';
   put_number(out, room.sector);
@@ -105,12 +111,7 @@ void write_room_entry(WriteContext& ctx, TRoom& room, bool rom24) {
 // closes them or not (the server's saver drops it from open doors).
 void write_olc_room(WriteContext& ctx, TRoom& room) {
   std::string& out = ctx.out;
-  out += '#';
-  put_number(out, room.vnum);
-  out += kEol;
-  put_string(out, room.name);
-  put_trimmed(out, room.description);
-  out += "0 ";
+  write_room_head(out, room);
   put_number(out, room.room_flags & kWrittenFlagBits);
   out += ' ';
   put_number(out, room.sector);
