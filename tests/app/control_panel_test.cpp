@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/app/document_manager.h"
+#include "app/dialogs/tilde_notice.h"
 #include "app/views/control_panel.h"
 #include "app/views/olc_header_fields.h"
 #include "area_builder.h"
@@ -99,7 +100,7 @@ class ControlPanelTest : public QObject {
     area.doc->area_data.flags = 6;
     TControlPanel panel(*area.doc);
     QTest::keyClicks(panel.name_field(), "New~Town");
-    QCOMPARE(panel.name_field()->text(), QStringLiteral("New-Town"));
+    QCOMPARE(panel.name_field()->text(), QStringLiteral("New~Town"));  // shown as typed until OK
     panel.recall_list()->setCurrentIndex(3);
     panel.troll_box()->setChecked(true);
     panel.weather_field(kMaxWind)->setValue(120);
@@ -110,6 +111,7 @@ class ControlPanelTest : public QObject {
     panel.coherence_box()->setChecked(true);
     QVERIFY(panel.ok());
     QCOMPARE(area.doc->name, std::string("New-Town"));
+    QCOMPARE(area.gui.ui.messages(), std::vector<std::string>{kTildeWrittenAsDash});
     QCOMPARE(area.doc->recall, 3010);
     QCOMPARE(area.doc->areadata_end, 1);
     QCOMPARE(area.doc->area_data.max_wind, 120);

@@ -23,6 +23,7 @@
 #include "core/docops/edit_step.h"
 #include "app/dialogs/record_choice_model.h"
 #include "app/dialogs/record_fields.h"
+#include "app/dialogs/tilde_notice.h"
 #include "core/docops/area_ops.h"
 #include "core/docops/vnum_index.h"
 #include "core/model/area_document.h"
@@ -39,16 +40,6 @@ constexpr int kRenumberInputLimit = 7;
 void set_text_limited(QLineEdit* field, const QString& text) {
   field->setMaxLength(qMax(kTextLimit, int(text.size())));
   field->setText(text);
-}
-
-// A '~' typed or pasted becomes '-' at once.
-void keep_tildes_out(QLineEdit* field) {
-  QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
-    if (!text.contains(QLatin1Char('~'))) return;
-    const int cursor = field->cursorPosition();
-    field->setText(without_tildes(text));
-    field->setCursorPosition(cursor);
-  });
 }
 
 QSpinBox* number_box(QWidget* parent) {
@@ -79,9 +70,7 @@ void TControlPanel::build() {
   scroll->setWidget(page);
 
   name_ = new QLineEdit(page);
-  keep_tildes_out(name_);
   credits_ = new QLineEdit(page);
-  keep_tildes_out(credits_);
   vnum_low_ = new QSpinBox(page);
   vnum_high_ = new QSpinBox(page);
   for (QSpinBox* box : {vnum_low_, vnum_high_})
@@ -134,7 +123,6 @@ void TControlPanel::build() {
   timezone_->setMaxLength(kTextLimit);
   take_only_numbers(timezone_, kTimezoneField);
   repop_ = new QLineEdit(troll_group_);
-  keep_tildes_out(repop_);
   coherence_ = new QCheckBox(QStringLiteral("Ignore Exit Coherence"), troll_group_);
   auto* troll_layout = new QVBoxLayout(troll_group_);
   troll_layout->addWidget(weather);
@@ -279,6 +267,12 @@ bool TControlPanel::ok() {
     return false;
   }
   if (!olc_header_->check()) return false;
+  // A '~' would end the text in the file: it is written as '-' (by the
+  // model), and a text the builder edited says so once.
+  TildeWatch tildes;
+  for (const auto& [typed, shown] : {std::pair{now.name, shown_.name}, std::pair{now.credits, shown_.credits},
+                                     std::pair{now.repop, shown_.repop}})
+    if (typed != shown && typed.contains(QLatin1Char('~'))) TildeWatch::saw("~");
   bool stored = false;
   {
     // One step for the panel's fields and the OLC header; none when
@@ -288,6 +282,7 @@ bool TControlPanel::ok() {
     olc_header_->store();
   }
   if (stored) emit area_data_stored();
+  tildes.tell(this, document().app().ui(), kCaptionApp);
   close_panel();
   return true;
 }
