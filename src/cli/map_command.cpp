@@ -1,41 +1,13 @@
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
 #include "cli/area_loading.h"
 #include "cli/commands.h"
+#include "core/io/atomic_file.h"
 #include "core/map/area_layout.h"
 #include "core/map/map_svg.h"
 
 namespace brg::cli {
-namespace {
-
-// The picture goes to a file beside the target first and takes its name
-// only when it is whole, so a failed write leaves an older map as it was.
-bool write_whole_file(const std::string& path, const std::string& text, std::string& problem) {
-  const std::string partial = path + ".partial";
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.flush();
-    if (!file) {
-      problem = "cannot write " + partial;
-      std::remove(partial.c_str());
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(partial, path, error);
-  if (error) {
-    problem = "cannot replace " + path + ": " + error.message();
-    std::remove(partial.c_str());
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 int run_map(const Options& o, std::ostream& out, std::ostream& err) {
   const AreaFormat format = reading_dialect(o.dialect);
@@ -65,9 +37,10 @@ int run_map(const Options& o, std::ostream& out, std::ostream& err) {
     out << svg;
     return out ? 0 : 1;
   }
-  std::string problem;
-  if (!write_whole_file(o.out_file, svg, problem)) {
-    err << "bramblegate-cli: " << problem << '\n';
+  // Written whole beside the target and renamed, so a failed write leaves
+  // an older map as it was.
+  if (!replace_file(o.out_file, svg, {})) {
+    err << "bramblegate-cli: cannot write " << o.out_file << '\n';
     return 1;
   }
   return 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/docops/reload.h"
+#include "support/olc_lane.h"
 #include "support/recording_observer.h"
 #include "support/test_app.h"
 
@@ -92,6 +93,26 @@ TEST(DiskChangesTest, ReloadReadsTheFileIntoTheSameDocument) {
   EXPECT_FALSE(reload_document(*doc));
   EXPECT_EQ(doc->rooms.size(), 2u);
   EXPECT_TRUE(doc->is_dirty());
+}
+
+// The header, the range and the program records are read again too, not
+// only the record lists.
+TEST(DiskChangesTest, ReloadTakesTheOlcHeaderAndProgramsOfTheFile) {
+  TestApp app(AreaFormat::ROM24);
+  TempDir dir;
+  const std::string path = dir.write("lane.are", kLaneOlc);
+  auto doc = app.new_document();
+  ASSERT_TRUE(doc->Open(path));
+  const size_t programs = doc->programs.size();
+  ASSERT_GT(programs, 0u);
+  doc->olc.builders = "Mine";
+  doc->programs.clear();
+  doc->vnum_range = AreaVnumRange{1, 2};
+
+  ASSERT_TRUE(reload_document(*doc));
+  EXPECT_EQ(doc->olc.builders, "None");
+  EXPECT_EQ(doc->programs.size(), programs);
+  EXPECT_FALSE(doc->vnum_range);
 }
 
 }  // namespace

@@ -106,6 +106,17 @@ TEST_F(AreaOpsTest, RenumberKeepsARecallOfAnotherArea) {
   EXPECT_EQ(doc->recall, -1);
 }
 
+// The range a builder gave the area's header moves with it, in both modes.
+TEST_F(AreaOpsTest, RenumberMovesTheHeadersVnumRange) {
+  add_room(9900);
+  add_room(9905);
+  doc->vnum_range = AreaVnumRange{9900, 9999};
+  ASSERT_TRUE(renumber_zone(*doc, 5000));
+  EXPECT_EQ(doc->vnum_range, (AreaVnumRange{5000, 5099}));
+  ASSERT_TRUE(renumber_zone(*doc, 6010, RenumberMode::KeepGaps));
+  EXPECT_EQ(doc->vnum_range, (AreaVnumRange{6010, 6109}));
+}
+
 TEST_F(RomAreaOpsTest, RenumberMapsAPortalDestinationAndAContainerKeyInTheArea) {
   add_room(3001);
   add_room(3002);

@@ -60,15 +60,16 @@ void TRecovery::offer_left_over(QWidget* owner) {
   const std::vector<RecoveryEntry> entries = store_.left_over();
   if (entries.empty()) return;
   const std::vector<RecoveryChoice> choices = choose(owner, entries);
+  std::vector<bool> done(entries.size(), false);
   for (size_t i = 0; i < entries.size(); ++i) {
     const RecoveryChoice choice = i < choices.size() ? choices[i] : RecoveryChoice::Later;
-    if (choice == RecoveryChoice::Discard || (choice == RecoveryChoice::Restore && restore(entries[i])))
-      store_.discard(entries[i]);
-    else
-      store_.release(entries[i]);
+    done[i] = choice == RecoveryChoice::Discard || (choice == RecoveryChoice::Restore && restore(entries[i]));
   }
-  // The restored documents are this run's to keep from now on.
+  // The restored documents are this run's to keep from now on: their new
+  // copies are written before the old ones go, so a crash in between
+  // still leaves one.
   keeper_.write_changed();
+  for (size_t i = 0; i < entries.size(); ++i) done[i] ? store_.discard(entries[i]) : store_.release(entries[i]);
 }
 
 // A file open already stays as it is, and its recovery file for later: two

@@ -279,7 +279,7 @@ bool TControlPanel::ok() {
     // nothing changed.
     EditStep step(document(), "Edit Area Data");
     stored = store_area_settings(document(), model_.settings(now));
-    olc_header_->store();
+    stored = olc_header_->store() || stored;
   }
   if (stored) emit area_data_stored();
   tildes.tell(this, document().app().ui(), kCaptionApp);
@@ -313,6 +313,7 @@ void TControlPanel::close_panel() {
 // store elsewhere). Fields the builder has begun to edit keep the edits:
 // the panel is then refilled only where it merely reports.
 void TControlPanel::refresh() {
+  if (!olc_header_->edited()) olc_header_->fill();
   if (fields() == shown_) {
     fill(model_.fields());
     return;
@@ -336,6 +337,9 @@ void TControlPanel::document_changed(int, const ChangeHint& hint) {
 
 void TControlPanel::document_reverted() { refresh(); }
 // The header was read again too: the fields show the file's.
-void TControlPanel::document_reloaded() { fill(model_.fields()); }
+void TControlPanel::document_reloaded() {
+  fill(model_.fields());
+  olc_header_->fill();
+}
 
 }  // namespace brg::app

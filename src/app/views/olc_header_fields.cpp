@@ -23,12 +23,9 @@ constexpr int kHighestSecurity = 9;
 
 OlcHeaderFields::OlcHeaderFields(TAreaDocument& doc, QWidget* parent)
     : QGroupBox(QStringLiteral(" OLC Header "), parent), doc_(&doc) {
-  builders_ = new QLineEdit(to_qt(doc.olc.builders), this);
-  builders_->setCursorPosition(0);
+  builders_ = new QLineEdit(this);
   security_ = new QSpinBox(this);
-  // A value outside the usual levels is kept, not clamped.
-  security_->setRange(std::min(kLowestSecurity, int(doc.olc.security)), std::max(kHighestSecurity, int(doc.olc.security)));
-  security_->setValue(doc.olc.security);
+  fill();
 
   auto* form = new QFormLayout(this);
   auto* builders_label = new QLabel(QStringLiteral("B&uilders:"), this);
@@ -37,7 +34,22 @@ OlcHeaderFields::OlcHeaderFields(TAreaDocument& doc, QWidget* parent)
   auto* security_label = new QLabel(QStringLiteral("Se&curity:"), this);
   security_label->setBuddy(security_);
   form->addRow(security_label, security_);
-  setVisible(shown_for(doc));
+}
+
+void OlcHeaderFields::fill() {
+  builders_->setText(to_qt(doc_->olc.builders));
+  builders_->setCursorPosition(0);
+  // A value outside the usual levels is kept, not clamped.
+  const int security = doc_->olc.security;
+  security_->setRange(std::min(kLowestSecurity, security), std::max(kHighestSecurity, security));
+  security_->setValue(security);
+  shown_builders_ = builders_->text();
+  shown_security_ = security;
+  setVisible(shown_for(*doc_));
+}
+
+bool OlcHeaderFields::edited() const {
+  return builders_->text() != shown_builders_ || security_->value() != shown_security_;
 }
 
 bool OlcHeaderFields::shown_for(const TAreaDocument& doc) { return dialect(doc.save_format()).olc_form; }
@@ -50,10 +62,10 @@ bool OlcHeaderFields::check() {
   return false;
 }
 
-void OlcHeaderFields::store() {
-  if (!shown_for(*doc_)) return;
-  if (std::optional<std::string> builders = line_text(builders_->text(), doc_->olc.builders))
-    store_olc_header(*doc_, *builders, security_->value());
+bool OlcHeaderFields::store() {
+  if (!shown_for(*doc_)) return false;
+  const std::optional<std::string> builders = line_text(builders_->text(), doc_->olc.builders);
+  return builders && store_olc_header(*doc_, *builders, security_->value());
 }
 
 }  // namespace brg::app

@@ -28,13 +28,20 @@ class OlcHeaderFields : public QGroupBox {
   // Whether the fields can be stored; otherwise the user has been told why
   // and the focus is on the field.
   bool check();
-  // Puts the fields into the document (nothing when unchanged).
-  void store();
+  // Shows the document's header as it is now.
+  void fill();
+  // Whether the builder has changed what fill() showed.
+  bool edited() const;
+  // Puts the fields into the document (nothing when unchanged); whether
+  // anything changed.
+  bool store();
 
  private:
   TAreaDocument* doc_;
   QLineEdit* builders_;
   QSpinBox* security_;
+  QString shown_builders_;
+  int shown_security_ = 0;
 };
 
 }  // namespace brg::app

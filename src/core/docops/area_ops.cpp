@@ -48,12 +48,13 @@ bool store_area_settings(TAreaDocument& doc, const AreaSettings& settings) {
   return true;
 }
 
-void store_olc_header(TAreaDocument& doc, const std::string& builders, int32_t security) {
-  if (doc.olc.builders == builders && doc.olc.security == security) return;
+bool store_olc_header(TAreaDocument& doc, const std::string& builders, int32_t security) {
+  if (doc.olc.builders == builders && doc.olc.security == security) return false;
   EditStep step(doc, "Edit Area Data");
   doc.olc.builders = builders;
   doc.olc.security = security;
   doc.set_dirty();
+  return true;
 }
 
 int16_t stronger_level(int16_t level) { return clamp16(level + tenth(level)); }

@@ -30,7 +30,7 @@ bool store_area_settings(TAreaDocument& doc, const AreaSettings& settings);
 
 // Stores the OLC header's builders and security when they differ, in one
 // step "Edit Area Data" (or the step already open).
-void store_olc_header(TAreaDocument& doc, const std::string& builders, int32_t security);
+bool store_olc_header(TAreaDocument& doc, const std::string& builders, int32_t security);
 
 // A level a tenth stronger or weaker, rounded away from zero; worked out in
 // int and held to the 16-bit field.

@@ -192,7 +192,7 @@ std::unique_ptr<TMobile> new_mobile(TAreaDocument& doc) {
   mobile->affect_flags = doc.new_mob_affect;
   mobile->alignment = 0;
   // A ROM 2.4 mobile fights with its own dice; 0d0+0 would leave it helpless.
-  if (doc.app().file_format() == AreaFormat::ROM24) set_new_rom_mobile_values(*mobile);
+  if (dialect(doc.app().file_format()).database == AreaFormat::ROM24) set_new_rom_mobile_values(*mobile);
   return mobile;
 }
 

@@ -54,6 +54,9 @@ void take_contents(TAreaDocument& doc, TAreaDocument& fresh) {
   doc.area_data = fresh.area_data;
   doc.areadata_end = fresh.areadata_end;
   doc.short_name = fresh.short_name;
+  doc.vnum_range = fresh.vnum_range;
+  doc.olc = std::move(fresh.olc);
+  doc.programs = std::move(fresh.programs);
   doc.is_open = fresh.is_open;
   doc.read_format = fresh.read_format;
   doc.next_mob_vnum = fresh.next_mob_vnum;

@@ -215,11 +215,15 @@ void TAreaDocument::renumber_programs(int first_vnum, std::optional<int> offset)
   for (TMobile& mobile : mobiles)
     for (TMobTrigger& line : mobile.triggers)
       if (auto it = moved.find(line.program); it != moved.end()) line.program = it->second;
-  if (olc.vnum_low > 0 || olc.vnum_high > 0) {
-    const int32_t width = std::max(olc.vnum_high - olc.vnum_low, 0);
-    olc.vnum_low = offset ? olc.vnum_low + *offset : first_vnum;
-    olc.vnum_high = olc.vnum_low + width;
-  }
+  // The ranges the headers name (the OLC one, and the one the builder gave
+  // a ROM 2.4 area) move along with the area.
+  auto move_range = [&](auto& low, auto& high) {
+    const auto width = std::max(high - low, decltype(high - low)(0));
+    low = offset ? low + *offset : first_vnum;
+    high = low + width;
+  };
+  if (olc.vnum_low > 0 || olc.vnum_high > 0) move_range(olc.vnum_low, olc.vnum_high);
+  if (vnum_range) move_range(vnum_range->low, vnum_range->high);
 }
 
 // Object values the database calls a vnum: a "key-vnum" names an object

@@ -51,7 +51,8 @@ int RecoveryKeeper::write_changed() {
   for (auto& [doc, w] : watched_) {
     check_saved(*w->doc);
     if (!w->doc->is_dirty() || (!w->changed && w->written)) continue;
-    const AreaFormat format = w->doc->format();
+    // The dialect the copy is written in, which an OLC file keeps.
+    const AreaFormat format = w->doc->save_format();
     if (!dialect(format).readable || !dialect(format).writable) continue;
     SilentUser quiet;
     const std::string bytes = area_file_bytes(*w->doc, quiet);
