@@ -140,6 +140,25 @@ TEST(WorldRenumberTest, ReferencesOfAnotherAreaAreListedThenUpdatedInOneStep) {
   EXPECT_EQ(other.shops[0].keeper, 3001);
 }
 
+// A container's value 2 is its key wherever the database leaves the value
+// without a meaning, in another area as in the zone itself.
+TEST(WorldRenumberTest, AContainerOfAnotherAreaKeepsItsKey) {
+  Zone world;
+  TAreaDocument& other = *world.other;
+  auto chest = std::make_unique<TObject>(&other);
+  chest->vnum = 200;
+  chest->item_type = 15;
+  chest->values[2] = "3010";
+  other.objects.append(std::move(chest));
+
+  const VnumMoves moves = renumber_moves(*world.zone, 100, RenumberMode::CloseGaps);
+  const std::vector<OutsideReference> found = references_into(other, moves);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].text, "value 2 names object #3010");
+  EXPECT_EQ(update_references(other, moves), 1);
+  EXPECT_EQ(other.objects[0].values[2], "100");
+}
+
 // Three files behind an area list: the zone and the east road are open,
 // the north road is only listed. Each area with references is named once,
 // the open ones first.

@@ -231,9 +231,18 @@ void TAreaDocument::renumber_programs(int first_vnum, std::optional<int> offset)
 // plain number naming a record of this area changes; the database is asked
 // about such values alone. A container's value 2 is its key in every
 // server, also where the database gives it no meaning (the ROM defaults).
-void TAreaDocument::renumber_object_values() {
+ValueTarget value_target(const TObject& object, int value, TLibrary& library) {
   constexpr int kContainerType = 15;
   constexpr int kContainerKeyValue = 2;
+  if (object.item_type == kContainerType && value == kContainerKeyValue) return ValueTarget::Object;
+  const std::string type = object.type_name.empty() ? library.TypeName(object.item_type) : object.type_name;
+  const std::string meaning = library.ValueMeaning(type, value);
+  if (meaning == kKeyVnumMeaning) return ValueTarget::Object;
+  if (meaning == kVnumMeaning) return ValueTarget::Room;
+  return ValueTarget::None;
+}
+
+void TAreaDocument::renumber_object_values() {
   for (TObject& object : objects) {
     for (int i = 0; i < kObjectValueCount; ++i) {
       int32_t number = 0;
@@ -241,13 +250,10 @@ void TAreaDocument::renumber_object_values() {
       const TObject* key = find_object(number);
       const TRoom* room = find_room(number);
       if (!key && !room) continue;
-      TLibrary& library = app().library();
-      const std::string type = object.type_name.empty() ? library.TypeName(object.item_type) : object.type_name;
-      const std::string meaning = library.ValueMeaning(type, i);
-      const bool container_key = object.item_type == kContainerType && i == kContainerKeyValue;
-      if (key && (meaning == kKeyVnumMeaning || container_key))
+      const ValueTarget target = value_target(object, i, app().library());
+      if (key && target == ValueTarget::Object)
         object.values[i] = std::to_string(key->new_vnum);
-      else if (room && meaning == kVnumMeaning)
+      else if (room && target == ValueTarget::Room)
         object.values[i] = std::to_string(room->new_vnum);
     }
   }

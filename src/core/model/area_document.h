@@ -61,6 +61,12 @@ inline constexpr uint32_t kRoomNoExits = 4;
 
 // One open area file: header, load progress, next-vnum hints, defaults for
 // new records and the seven collections. Every record points back here.
+// What a plain number in an object's value names, by the database's
+// meaning of the value; a container's value 2 is its key in every server,
+// also where the database gives it no meaning.
+enum class ValueTarget { None, Room, Object };
+ValueTarget value_target(const TObject& object, int value, TLibrary& library);
+
 class TAreaDocument {
  public:
   explicit TAreaDocument(AppServices& app);

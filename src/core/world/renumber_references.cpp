@@ -85,9 +85,8 @@ void visit_references(Doc& doc, const VnumMoves& moves, Visit&& visit) {
     for (int i = 0; i < kObjectValueCount; ++i) {
       int32_t number = 0;
       if (!parse_plain_decimal(object.values[i], number) || number <= 0 || number > 32767) continue;
-      const std::string type = object.type_name.empty() ? library.TypeName(object.item_type) : object.type_name;
-      const std::string meaning = library.ValueMeaning(type, i);
-      const char kind = meaning == kVnumMeaning ? 'r' : meaning == kKeyVnumMeaning ? 'o' : 0;
+      const ValueTarget names = value_target(object, i, library);
+      const char kind = names == ValueTarget::Room ? 'r' : names == ValueTarget::Object ? 'o' : 0;
       if (!kind) continue;
       if (int to = target(kind, number); to >= 0)
         visit(object, object.values[i], to, [&] { return format("object #%d", object.vnum); },
