@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/io/read/text_reader.h"
+#include "core/io/regular_file.h"
 #include "core/model/area_document.h"
 #include "core/settings/headless_app.h"
 #include "max_area.h"
@@ -76,6 +78,38 @@ void BM_OpenMaxArea(benchmark::State& state, AreaFormat format) {
 }
 BENCHMARK_CAPTURE(BM_OpenMaxArea, ROM24, AreaFormat::ROM24)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OpenMaxArea, Merc2, AreaFormat::Merc2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floors under an open of the maximal area: reading the file into
+// memory, and walking its bytes as the reader does (one get() each, blanks
+// skipped, tokens and '~' texts told apart) without making any record.
+void BM_ReadMaxAreaFile(benchmark::State& state) {
+  const std::string text = max_area_text(AreaFormat::ROM24);
+  TempFile file(text);
+  for (auto _ : state) {
+    std::optional<FileBuffer> bytes = read_regular_file_buffer(file.path());
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadMaxAreaFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TokenizeMaxArea(benchmark::State& state) {
+  const std::string text = max_area_text(AreaFormat::ROM24);
+  TextStream in{std::string(text)};
+  size_t tokens = 0;
+  for (auto _ : state) {
+    in.seek_start();
+    tokens = 0;
+    for (int c = skip_blanks(in); c != TextStream::kEof; c = skip_blanks(in)) {
+      ++tokens;
+      if (c == '~') continue;
+      while (c != TextStream::kEof && !is_blank(c) && c != '~') c = in.get();
+    }
+  }
+  state.SetBytesProcessed(int64_t(state.iterations() * text.size()));
+  state.counters["tokens"] = double(tokens);
+}
+BENCHMARK(BM_TokenizeMaxArea)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const fs::path kRom24Stock = fs::path(BRG_CORPUS_DIR) / "rom24" / "genealogy-rom24b6";
 

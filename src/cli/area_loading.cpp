@@ -19,4 +19,15 @@ LoadedArea load_area(HeadlessApp& app, BatchUser& user, const std::string& path)
   return area;
 }
 
+void leave_to_process_exit(LoadedArea& area) {
+  // Held from a static, so the documents stay reachable and leak checkers
+  // do not report them.
+  static auto* left = new std::vector<std::unique_ptr<TAreaDocument>>;
+  if (area.doc) left->push_back(std::move(area.doc));
+}
+
+void leave_to_process_exit(std::vector<LoadedArea>& areas) {
+  for (LoadedArea& area : areas) leave_to_process_exit(area);
+}
+
 }  // namespace brg::cli

@@ -21,4 +21,11 @@ struct LoadedArea {
 // Opens one area file in the application's current dialect.
 LoadedArea load_area(HeadlessApp& app, BatchUser& user, const std::string& path);
 
+// Hands documents a command has finished with to the process exit, which
+// takes their memory back at once: freeing a large area's many small blocks
+// one by one cost a tenth of reading it. Only for documents nothing is done
+// with any more, at the end of a command.
+void leave_to_process_exit(LoadedArea& area);
+void leave_to_process_exit(std::vector<LoadedArea>& areas);
+
 }  // namespace brg::cli

@@ -77,6 +77,7 @@ int run_check(const Options& o, std::ostream& out, std::ostream& err) {
     if (server) out << ", " << conversion.size() << " for " << server->name;
     out << '\n';
   }
+  leave_to_process_exit(areas);
   return failed > 0 || (o.strict && (!findings.empty() || server_stops)) ? 1 : 0;
 }
 

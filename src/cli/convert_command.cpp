@@ -210,6 +210,7 @@ int run_convert(const Options& o, std::ostream& out, std::ostream& err) {
       status = 1;
     out << "report -> " << text_path << '\n';
   }
+  leave_to_process_exit(loaded);
   return status;
 }
 

@@ -102,7 +102,9 @@ int run_info(const Options& o, std::ostream& out, std::ostream& err) {
   int status = 0;
   JsonWriter json;
   json.begin_object().key("dialect").value(dialect(format).short_name).key("files").begin_array();
-  for (const std::string& path : expand_area_lists(o.files)) {
+  const std::vector<std::string> paths = expand_area_lists(o.files);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const std::string& path = paths[i];
     LoadedArea area = load_area(app, user, path);
     if (!area.opened) {
       status = 1;
@@ -112,6 +114,7 @@ int run_info(const Options& o, std::ostream& out, std::ostream& err) {
       area_json(json, area);
     else if (area.opened)
       print_text(out, area);
+    if (i + 1 == paths.size()) leave_to_process_exit(area);
   }
   json.end_array().end_object();
   if (o.json) out << json.str() << '\n';

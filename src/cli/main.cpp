@@ -1,10 +1,11 @@
 #include <iostream>
 
 #include "cli/commands.h"
-
+#include "core/io/huge_page_heap.h"
 
 int main(int argc, char** argv) {
   using namespace brg::cli;
+  brg::prefer_huge_pages_for_heap();
   try {
     Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
     switch (options.command) {

@@ -122,6 +122,28 @@ TEST_F(VnumIndexTest, LookupsFindTheFirstRecordInListOrder) {
   EXPECT_EQ(room_by_vnum(*doc, 3001), nullptr);
 }
 
+// Appends between lookups, below, inside and above what the index covers,
+// out to both ends of the 16-bit range, with duplicates: every lookup
+// answers as a scan in list order would.
+TEST(VnumRecordListTest, AppendsAfterLookupsAnswerAsAScan) {
+  VnumRecordList<TRoom> rooms;
+  auto scan = [&rooms](int32_t vnum) -> TRoom* {
+    for (TRoom& room : rooms)
+      if (room.vnum == int16_t(vnum)) return &room;
+    return nullptr;
+  };
+  const int32_t probes[] = {-32768, -1, 0, 1, 99, 100, 101, 150, 5000, 32700, 32767, 65636};
+  EXPECT_EQ(rooms.find(100), nullptr);
+  for (int32_t vnum : {100, 101, 100, 99, 5000, -32768, 32767, 101, 0, 150, -1}) {
+    auto room = std::make_unique<TRoom>();
+    room->vnum = int16_t(vnum);
+    rooms.append(std::move(room));
+    for (int32_t probe : probes) EXPECT_EQ(rooms.find(probe), scan(probe)) << "after " << vnum << ", vnum " << probe;
+  }
+  EXPECT_EQ(rooms.find(100), &rooms[0]);
+  EXPECT_EQ(rooms.find(101), &rooms[1]);
+}
+
 TEST_F(VnumIndexTest, MobileObjectAndShopLookups) {
   add_mobile(3000, "first");
   add_mobile(3000, "second");

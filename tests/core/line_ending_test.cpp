@@ -2,8 +2,11 @@
 // new area unless the profile says otherwise.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/io/line_ending.h"
 #include "core/io/write/file_bytes.h"
+#include "core/io/write/output_sink.h"
 #include "core/corpus_walk.h"
 #include "support/test_app.h"
 
@@ -141,6 +144,47 @@ TEST(LineEndingTest, AnLfStockWorldStaysLf) {
     ++checked;
   }
   EXPECT_GT(checked, 20);
+}
+
+// A save hands its text on in pieces; whatever the cut, the bytes are those
+// of the whole text turned at once, also where a CR ends a piece and for
+// the OLC form's second turn (CR CR LF becomes CR LF, then LF).
+TEST(LineEndingTest, PiecesGetTheLineEndsOfTheWholeText) {
+  std::mt19937 random(27);
+  const char alphabet[] = {'\r', '\n', 'a', '~'};
+  for (int round = 0; round < 200; ++round) {
+    std::string whole;
+    const size_t length = random() % 60;
+    for (size_t i = 0; i < length; ++i) whole += alphabet[random() % 4];
+    for (int passes = 0; passes <= 2; ++passes) {
+      std::string expected = whole;
+      for (int i = 0; i < passes; ++i) apply_line_ending(expected, LineEnding::LF);
+
+      std::string written;
+      const ByteSink sink = [&written](std::string_view piece) {
+        written += piece;
+        return true;
+      };
+      OutputSink output(sink, passes, 1 + random() % 5);
+      std::string buffer;
+      for (char c : whole) {
+        if (random() % 3 == 0) output.spill(buffer);
+        buffer += c;
+      }
+      ASSERT_TRUE(output.finish(buffer));
+      EXPECT_EQ(written, expected) << "passes " << passes << ", text " << ::testing::PrintToString(whole);
+    }
+  }
+}
+
+TEST(LineEndingTest, AFailedPieceFailsTheWhole) {
+  int calls = 0;
+  const ByteSink sink = [&calls](std::string_view) { return ++calls > 1; };
+  OutputSink output(sink, 0, 4);
+  std::string buffer = "first piece";
+  output.spill(buffer);
+  buffer = "second";
+  EXPECT_FALSE(output.finish(buffer));
 }
 
 }  // namespace

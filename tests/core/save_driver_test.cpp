@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/io/write/file_bytes.h"
+#include "core/io/write/output_sink.h"
 #include "support/test_app.h"
 
 namespace brg {
@@ -213,6 +215,40 @@ TEST(SaveDriverTest, FullDiskLeavesThePreviousFileIntact) {
   if (child == 0) {
     ::signal(SIGXFSZ, SIG_IGN);
     struct rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    bool saved = f.doc->Commit();
+    bool reported = f.app.ui.messages() == std::vector<std::string>{"Document write error."};
+    ::_exit((saved ? 1 : 0) | (f.doc->is_dirty() ? 2 : 0) | (reported ? 4 : 0));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2 | 4) << "1: saved, 2: still changed, 4: error shown";
+  EXPECT_EQ(read_file(f.doc->path()), previous);
+  EXPECT_EQ(f.files(), std::vector<std::string>{"midgaard.are"});
+}
+
+// A large area goes to the disk in pieces as it is written: a failure after
+// the first pieces are out still leaves the previous file, and no success.
+TEST(SaveDriverTest, ASaveFailingAfterItsFirstPiecesLeavesThePreviousFile) {
+  SaveFixture f;
+  const std::string previous = "#AREA\tThe previous version~\r\n\r\n\r\n#$\r\n";
+  f.dir.write("midgaard.are", previous);
+  for (int i = 0; i < 6000; ++i) {
+    TRoom& room = f.doc->rooms.append(std::make_unique<TRoom>(f.doc.get()));
+    room.vnum = int16_t(1 + i);
+    room.description = std::string(400, 'x');
+  }
+  f.doc->set_dirty();
+  const size_t whole = area_file_bytes(*f.doc, f.app.ui).size();
+  ASSERT_GT(whole, 2 * OutputSink::kSpillSize);
+
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t cut = rlim_t(OutputSink::kSpillSize + OutputSink::kSpillSize / 2);
+    struct rlimit limit{cut, cut};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     bool saved = f.doc->Commit();
     bool reported = f.app.ui.messages() == std::vector<std::string>{"Document write error."};

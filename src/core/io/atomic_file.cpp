@@ -37,13 +37,24 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
-bool write_temporary(const std::string& path, std::string_view bytes, std::string& temp_path) {
+bool write_temporary(const std::string& path, const std::function<bool(const ByteSink&)>& produce,
+                     std::string& temp_path) {
   int fd = create_temporary(path, temp_path);
   if (fd < 0) return false;
   // The new file keeps the permissions of the one it replaces.
   struct stat previous;
   if (::stat(path.c_str(), &previous) == 0) (void)::fchmod(fd, previous.st_mode & 07777);
-  bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+  bool written = true;
+  const ByteSink sink = [&](std::string_view bytes) { return written = written && write_all(fd, bytes); };
+  bool ok = false;
+  try {
+    ok = produce(sink) && written && ::fsync(fd) == 0;
+  } catch (...) {
+    // Whatever stopped the making of the text leaves no half file behind.
+    ::close(fd);
+    ::unlink(temp_path.c_str());
+    throw;
+  }
   ok = (::close(fd) == 0) && ok;
   if (!ok) ::unlink(temp_path.c_str());
   return ok;
@@ -59,9 +70,14 @@ void sync_folder(const std::string& folder) {
 }  // namespace
 
 bool replace_file(const std::string& path, std::string_view bytes, const std::string& backup_path) {
+  return replace_file_streamed(path, [bytes](const ByteSink& sink) { return sink(bytes); }, backup_path);
+}
+
+bool replace_file_streamed(const std::string& path, const std::function<bool(const ByteSink&)>& produce,
+                           const std::string& backup_path) {
   if (path.empty()) return false;
   std::string temp_path;
-  if (!write_temporary(path, bytes, temp_path)) return false;
+  if (!write_temporary(path, produce, temp_path)) return false;
 
   // The backup is a second name of the previous file, so the path itself is
   // never without a file; where links are not possible the previous file is

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace brg {
@@ -124,13 +123,20 @@ class VnumRecordList : private RecordList<T> {
 
   T* find(int32_t vnum) const {
     if (!index_valid_) rebuild();
-    auto it = index_.find(int16_t(vnum));
-    return it == index_.end() ? nullptr : this->items_[it->second].get();
+    const size_t slot = size_t(int32_t(int16_t(vnum)) - low_);
+    if (slot >= slots_.size() || slots_[slot] == 0) return nullptr;
+    return this->items_[slots_[slot] - 1].get();
   }
 
   T& append(std::unique_ptr<T> record) {
     T& added = RecordList<T>::append(std::move(record));
-    if (index_valid_) index_.emplace(added.vnum, this->items_.size() - 1);  // keeps an earlier one
+    if (index_valid_) {
+      const size_t slot = size_t(int32_t(added.vnum) - low_);
+      if (slot >= slots_.size())
+        rebuild();  // the table grows, with room for more
+      else if (slots_[slot] == 0)
+        slots_[slot] = uint32_t(this->items_.size());  // an earlier one is kept
+    }
     return added;
   }
   T& insert(size_t position, std::unique_ptr<T> record) {
@@ -152,14 +158,34 @@ class VnumRecordList : private RecordList<T> {
   void vnums_changed() { index_valid_ = false; }
 
  private:
+  // The table covers the vnums present and as much again on either side
+  // (within the 16-bit range), so that a list growing in vnum order is not
+  // indexed anew at every append.
   void rebuild() const {
-    index_.clear();
-    index_.reserve(this->items_.size());
-    for (size_t i = 0; i < this->items_.size(); ++i) index_.emplace(this->items_[i]->vnum, i);
+    int32_t low = INT16_MAX;
+    int32_t high = INT16_MIN;
+    for (const auto& record : this->items_) {
+      low = std::min<int32_t>(low, record->vnum);
+      high = std::max<int32_t>(high, record->vnum);
+    }
+    slots_.clear();
+    low_ = 0;
+    if (low <= high) {
+      const int32_t room = high - low + 64;
+      low_ = std::max<int32_t>(INT16_MIN, low - room);
+      slots_.assign(size_t(std::min<int32_t>(INT16_MAX, high + room) - low_ + 1), 0);
+      for (size_t i = 0; i < this->items_.size(); ++i) {
+        uint32_t& slot = slots_[size_t(this->items_[i]->vnum - low_)];
+        if (slot == 0) slot = uint32_t(i + 1);
+      }
+    }
     index_valid_ = true;
   }
 
-  mutable std::unordered_map<int16_t, size_t> index_;
+  // By vnum from low_: the position of the first record with it, plus one;
+  // 0 where none has it. Vnums are 16-bit, so a flat table is small.
+  mutable std::vector<uint32_t> slots_;
+  mutable int32_t low_ = 0;
   mutable bool index_valid_ = false;
 };
 

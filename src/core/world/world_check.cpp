@@ -173,21 +173,28 @@ class Checker {
     }
   }
 
-  void need(const VnumTable& table, int position, const std::string& record, int vnum, const char* role,
-            const char* kind) {
-    if (!table.defined(vnum)) missing(kind, kResets, position, record, vnum, vnum, role, false);
+  // A finding's name for a reset; made only for findings, since a world
+  // has many resets and few of them are faulty.
+  static std::string reset_label(int position, const TReset& reset) {
+    return format("reset %d (%c %d %d %d)", position + 1, reset.command, reset.argument1, reset.argument2,
+                  reset.argument3);
   }
 
-  void check_door_reset(int position, const std::string& record, const TReset& reset) {
+  void need(const VnumTable& table, int position, const TReset& reset, int vnum, const char* role,
+            const char* kind) {
+    if (!table.defined(vnum)) missing(kind, kResets, position, reset_label(position, reset), vnum, vnum, role, false);
+  }
+
+  void check_door_reset(int position, const TReset& reset) {
     const TRoom* at = room(reset.argument1);
     if (!at) {
-      need(rooms_, position, record, reset.argument1, "room", "missing-room");
+      need(rooms_, position, reset, reset.argument1, "room", "missing-room");
       return;
     }
     int d = reset.argument2;
     if (d < 0 || d >= kDirectionCount) return;  // refused by the reader already
     if (!at->exit_present[d] || !at->exits[d].is_door())
-      add("door-reset-without-door", kResets, position, record, reset.argument1,
+      add("door-reset-without-door", kResets, position, reset_label(position, reset), reset.argument1,
           format("door reset on the %s exit of room #%d, which is not a door", direction_name(d),
                  reset.argument1));
   }
@@ -197,30 +204,28 @@ class Checker {
     for (const TReset& reset : area_->doc->resets) {
       ++position;
       if (reset.command == '*') continue;
-      std::string record = format("reset %d (%c %d %d %d)", position + 1, reset.command, reset.argument1,
-                                  reset.argument2, reset.argument3);
       switch (reset.command) {
         case 'M':
-          need(mobiles_, position, record, reset.argument1, "mobile", "missing-mobile");
-          need(rooms_, position, record, reset.argument3, "room", "missing-room");
+          need(mobiles_, position, reset, reset.argument1, "mobile", "missing-mobile");
+          need(rooms_, position, reset, reset.argument3, "room", "missing-room");
           break;
         case 'O':
-          need(objects_, position, record, reset.argument1, "object", "missing-object");
-          need(rooms_, position, record, reset.argument3, "room", "missing-room");
+          need(objects_, position, reset, reset.argument1, "object", "missing-object");
+          need(rooms_, position, reset, reset.argument3, "room", "missing-room");
           break;
         case 'P':
-          need(objects_, position, record, reset.argument1, "object", "missing-object");
-          need(objects_, position, record, reset.argument3, "container", "missing-object");
+          need(objects_, position, reset, reset.argument1, "object", "missing-object");
+          need(objects_, position, reset, reset.argument3, "container", "missing-object");
           break;
         case 'E':
         case 'G':
-          need(objects_, position, record, reset.argument1, "object", "missing-object");
+          need(objects_, position, reset, reset.argument1, "object", "missing-object");
           break;
         case 'R':
-          need(rooms_, position, record, reset.argument1, "room", "missing-room");
+          need(rooms_, position, reset, reset.argument1, "room", "missing-room");
           break;
         case 'D':
-          check_door_reset(position, record, reset);
+          check_door_reset(position, reset);
           break;
         default:
           break;

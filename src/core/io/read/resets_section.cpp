@@ -10,18 +10,19 @@ namespace {
 void link_door_reset(LoadContext& ctx, TReset& reset, TRoom& room) {
   const int direction = reset.argument2;
   const int state = reset.argument3;
-  const std::string room_line = room.describe();
+  // The room's line is made only for a message: most door resets need none.
   if (direction < 0 || direction >= kDirectionCount)
-    load_error(ctx, "Reading D reset", format("%s: Door reset specifies invalid door %d.", room_line.c_str(), direction));
+    load_error(ctx, "Reading D reset",
+               format("%s: Door reset specifies invalid door %d.", room.describe().c_str(), direction));
   if (state < 0 || state > 2)
     load_error(ctx, "Checking for valid door position",
-               format("%s: %s door is set into invalid position %d.  Make it a door?", room_line.c_str(),
+               format("%s: %s door is set into invalid position %d.  Make it a door?", room.describe().c_str(),
                       direction_name(direction), state));
 
   TExit& exit = room.exits[direction];
   if (!exit.is_door() &&
       ctx.doc.app().ui().ask_yes_no(kCaptionApp, format("%s: %s door is set into position, but isn't a door.  Make it a door?",
-                                                        room_line.c_str(), direction_name(direction)))) {
+                                                        room.describe().c_str(), direction_name(direction)))) {
     exit.exit_flags = kExitDoor;
     room.exit_present[direction] = 1;
   }

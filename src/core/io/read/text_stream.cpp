@@ -5,23 +5,25 @@
 namespace brg {
 
 bool TextStream::load_file(const std::string& path) {
-  std::optional<std::string> bytes = read_regular_file(path);
+  std::optional<FileBuffer> bytes = read_regular_file_buffer(path);
   if (!bytes) return false;
-  data_ = std::move(*bytes);
+  text_.clear();
+  file_ = std::move(bytes->data);
+  data_ = std::string_view(file_.get(), bytes->size);
   seek_start();
   return true;
 }
 
 bool TextStream::take_until(char delim, std::string& out) {
   size_t found = data_.find(delim, pos_);
-  if (found == std::string::npos) {
-    out.append(data_, pos_, std::string::npos);
+  if (found == std::string_view::npos) {
+    out.append(data_.substr(pos_));
     pos_ = data_.size();
     at_end_ = true;
     last_was_char_ = false;
     return false;
   }
-  out.append(data_, pos_, found - pos_);
+  out.append(data_.substr(pos_, found - pos_));
   pos_ = found + 1;
   last_was_char_ = true;
   return true;

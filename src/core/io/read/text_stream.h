@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,10 @@ class TextStream {
   static constexpr int kEof = -1;
 
   TextStream() = default;
-  explicit TextStream(std::string bytes) : data_(std::move(bytes)) {}
+  explicit TextStream(std::string bytes) : text_(std::move(bytes)), data_(text_) {}
+  // The view points into the stream's own storage.
+  TextStream(const TextStream&) = delete;
+  TextStream& operator=(const TextStream&) = delete;
 
   // Reads a whole regular file; false when it is none or cannot be read.
   bool load_file(const std::string& path);
@@ -58,7 +62,12 @@ class TextStream {
   std::string_view data() const { return data_; }
 
  private:
-  std::string data_;
+  // The bytes are either a given text or a file's, read into a buffer of
+  // exactly its size that is never zero-filled first (on a large area the
+  // filling cost as much as the reading).
+  std::string text_;
+  std::unique_ptr<char[]> file_;
+  std::string_view data_;
   size_t pos_ = 0;
   bool at_end_ = false;
   bool last_was_char_ = false;

@@ -214,6 +214,7 @@ void write_mobile_merc_family(WriteContext& ctx, TMobile& mobile) {
 }
 
 void write_mobile(WriteContext& ctx, TMobile& mobile) {
+  spill_output(ctx);
   if (dialect(ctx.format).rom24_layout)
     write_rom24_entry(ctx, mobile);
   else

@@ -252,6 +252,7 @@ void write_object_merc_family(WriteContext& ctx, const TObject& object) {
 }
 
 void write_object(WriteContext& ctx, const TObject& object) {
+  spill_output(ctx);
   if (dialect(ctx.format).rom24_layout)
     write_rom24_entry(ctx, object);
   else

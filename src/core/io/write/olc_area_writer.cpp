@@ -51,6 +51,9 @@ void write_olc_area(WriteContext& ctx) {
   if (!doc.helps.empty()) write_helps_section(ctx);
   out += "#$\r\n";
 
+  // A save's sink has given what went before its line ends already, and
+  // makes these on the way out.
+  if (ctx.sink) return;
   std::string written = out.substr(start);
   // The server's saver writes LF line ends and no CR anywhere.
   apply_line_ending(written, LineEnding::LF);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/io/write/output_sink.h"
 #include "core/model/area_format.h"
 
 namespace brg {
@@ -18,7 +19,8 @@ class TLibrary;
 class UserInteraction;
 
 // What every section writer needs: where the text goes and the settings it
-// is written with. Text is built in memory; the save driver puts it on disk.
+// is written with. Text is built in memory; a save gives a sink that takes
+// it in pieces between records and puts it on disk.
 struct WriteContext {
   TAreaDocument& doc;
   std::string& out;
@@ -26,7 +28,13 @@ struct WriteContext {
   bool mobprogs;
   TLibrary& library;
   UserInteraction& ui;
+  OutputSink* sink = nullptr;
 };
+
+// Called by the record writers before each record: the text so far is final.
+inline void spill_output(WriteContext& ctx) {
+  if (ctx.sink) ctx.sink->spill(ctx.out);
+}
 
 // Record writers, one entry each, in the layout of the context's dialect.
 // Copy-to-clipboard uses the Merc-family forms whatever the dialect.

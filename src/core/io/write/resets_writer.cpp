@@ -139,6 +139,7 @@ void write_reset(WriteContext& ctx, const TReset& reset) {
   // Dependents are written with the mobile they belong to; those that
   // belong to none are not written at all.
   if (reset.is_dependent()) return;
+  spill_output(ctx);
   write_reset_line(ctx, reset);
 }
 

@@ -140,6 +140,7 @@ int lock_code(AreaFormat format, int16_t exit_flags, bool rom24_room) {
 }
 
 void write_room(WriteContext& ctx, TRoom& room) {
+  spill_output(ctx);
   if (dialect(ctx.format).olc_form)
     write_olc_room(ctx, room);
   else

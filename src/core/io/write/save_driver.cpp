@@ -18,17 +18,29 @@ constexpr const char* kChangedOnDisk = "%s was changed by another program since 
 
 }  // namespace
 
-std::string area_file_bytes(TAreaDocument& doc, UserInteraction& ui) {
+bool write_area_file(TAreaDocument& doc, UserInteraction& ui, const ByteSink& sink) {
   AppServices& services = doc.app();
   const AreaFormat format = doc.save_format();
+  // The OLC form turns its line ends to LF itself, before the document's
+  // line ending is applied.
+  const bool olc_lf = !dialect(format).room_source && dialect(format).olc_form;
+  OutputSink output(sink, int(olc_lf) + int(doc.line_ending == LineEnding::LF));
   std::string text;
-  WriteContext ctx{doc, text, format, services.mobprogs_enabled(), services.library(), ui};
+  WriteContext ctx{doc, text, format, services.mobprogs_enabled(), services.library(), ui, &output};
   if (dialect(format).room_source)
     write_room_source(ctx);
   else
     write_area(ctx);
-  apply_line_ending(text, doc.line_ending);
-  return text;
+  return output.finish(text);
+}
+
+std::string area_file_bytes(TAreaDocument& doc, UserInteraction& ui) {
+  std::string bytes;
+  write_area_file(doc, ui, [&bytes](std::string_view piece) {
+    bytes += piece;
+    return true;
+  });
+  return bytes;
 }
 
 bool TAreaDocument::Commit(bool force) {
@@ -53,10 +65,11 @@ bool TAreaDocument::Commit(bool force) {
       !services.ui().ask_yes_no(kCaptionApp, brg::format(kChangedOnDisk, path().c_str())))
     return false;
 
-  const std::string text = area_file_bytes(*this, services.ui());
-  // A failed save keeps the document marked changed, so that closing it
-  // still asks before the edits are lost.
-  if (!replace_file(path(), text, backup_path_of(path()))) {
+  // The text goes to the disk as it is made. A failed save keeps the
+  // document marked changed, so that closing it still asks before the edits
+  // are lost.
+  const auto write = [this, &services](const ByteSink& sink) { return write_area_file(*this, services.ui(), sink); };
+  if (!replace_file_streamed(path(), write, backup_path_of(path()))) {
     services.ui().error(kCaptionApp, kWriteError);
     return false;
   }
