@@ -1,6 +1,8 @@
 #include "core/model/area_document.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <map>
 
 #include "core/flagdb/type_library.h"
@@ -131,6 +133,78 @@ struct RenumberedHeader {
   bool operator==(const RenumberedHeader&) const = default;
 };
 
+// Where each 16-bit vnum of one kind goes, answered as the vnum index
+// would (the first record in list order with that vnum), by a plain table:
+// a renumber asks this for every reference of the area.
+class NewVnums {
+ public:
+  template <class List>
+  explicit NewVnums(const List& list) : to_(size_t(1) << 16, kNone) {
+    for (const auto& record : list) {
+      int32_t& slot = to_[uint16_t(record.vnum)];
+      if (slot == kNone) slot = record.new_vnum;
+    }
+  }
+  bool has(int32_t vnum) const { return to_[uint16_t(vnum)] != kNone; }
+  // The new vnum, or the vnum itself when no record has it.
+  int16_t of(int16_t vnum) const {
+    const int32_t to = to_[uint16_t(vnum)];
+    return to == kNone ? vnum : int16_t(to);
+  }
+
+ private:
+  static constexpr int32_t kNone = INT32_MIN;
+  std::vector<int32_t> to_;
+};
+
+// What the values of objects of one type name, asked of the database once
+// per type and value during a renumber instead of once per object.
+class ValueTargets {
+ public:
+  // The database is asked for only when a value may name something.
+  explicit ValueTargets(AppServices& app) : app_(app) {}
+  ValueTarget of(const TObject& object, int value) {
+    auto known = std::find_if(types_.begin(), types_.end(), [&](const Type& type) {
+      return type.item_type == object.item_type && type.type_name == object.type_name;
+    });
+    if (known == types_.end()) known = types_.insert(types_.end(), Type{object.item_type, object.type_name, {}});
+    std::optional<ValueTarget>& target = known->targets[size_t(value)];
+    if (!target) target = value_target(object, value, app_.library());
+    return *target;
+  }
+
+ private:
+  struct Type {
+    int16_t item_type;
+    std::string type_name;
+    std::array<std::optional<ValueTarget>, kObjectValueCount> targets;
+  };
+  AppServices& app_;
+  std::vector<Type> types_;
+};
+
+// Renumbers the object values that name a room or object of the area; true
+// when one changed.
+bool renumber_object_values(TAreaDocument& doc, const NewVnums& room_vnums, const NewVnums& object_vnums) {
+  bool changed = false;
+  ValueTargets targets(doc.app());
+  for (TObject& object : doc.objects) {
+    for (int i = 0; i < kObjectValueCount; ++i) {
+      int32_t number = 0;
+      if (!parse_plain_decimal(object.values[i], number) || number <= 0 || number > 32767) continue;
+      const bool key = object_vnums.has(number);
+      const bool room = room_vnums.has(number);
+      if (!key && !room) continue;
+      const ValueTarget target = targets.of(object, i);
+      if (key && target == ValueTarget::Object)
+        changed |= doc.history().change_field(object, object.values[i], std::to_string(object_vnums.of(int16_t(number))));
+      else if (room && target == ValueTarget::Room)
+        changed |= doc.history().change_field(object, object.values[i], std::to_string(room_vnums.of(int16_t(number))));
+    }
+  }
+  return changed;
+}
+
 }  // namespace
 
 void TAreaDocument::renumber(int first_vnum, RenumberMode mode) {
@@ -154,18 +228,10 @@ void TAreaDocument::renumber(int first_vnum, RenumberMode mode) {
 
   // Every reference is looked up by the vnums of before, so these run
   // before any record takes its new vnum.
-  auto room_of = [this](int16_t vnum) {
-    const TRoom* room = find_room(vnum);
-    return room ? room->new_vnum : vnum;
-  };
-  auto object_of = [this](int16_t vnum) {
-    const TObject* object = find_object(vnum);
-    return object ? object->new_vnum : vnum;
-  };
-  auto mobile_of = [this](int16_t vnum) {
-    const TMobile* mobile = find_mobile(vnum);
-    return mobile ? mobile->new_vnum : vnum;
-  };
+  const NewVnums room_vnums(rooms), object_vnums(objects), mobile_vnums(mobiles);
+  auto room_of = [&](int16_t vnum) { return room_vnums.of(vnum); };
+  auto object_of = [&](int16_t vnum) { return object_vnums.of(vnum); };
+  auto mobile_of = [&](int16_t vnum) { return mobile_vnums.of(vnum); };
 
   for (TRoom& room : rooms) {
     for (int d = 0; d < kDirectionCount; ++d) {
@@ -177,7 +243,7 @@ void TAreaDocument::renumber(int first_vnum, RenumberMode mode) {
     }
   }
   if (recall > 0) recall = room_of(recall);
-  if (renumber_object_values()) changed = true;
+  if (renumber_object_values(*this, room_vnums, object_vnums)) changed = true;
 
   for (TReset& reset : resets) {
     switch (reset.command) {
@@ -289,25 +355,6 @@ ValueTarget value_target(const TObject& object, int value, TLibrary& library) {
   if (meaning == kKeyVnumMeaning) return ValueTarget::Object;
   if (meaning == kVnumMeaning) return ValueTarget::Room;
   return ValueTarget::None;
-}
-
-bool TAreaDocument::renumber_object_values() {
-  bool changed = false;
-  for (TObject& object : objects) {
-    for (int i = 0; i < kObjectValueCount; ++i) {
-      int32_t number = 0;
-      if (!parse_plain_decimal(object.values[i], number) || number <= 0 || number > 32767) continue;
-      const TObject* key = find_object(number);
-      const TRoom* room = find_room(number);
-      if (!key && !room) continue;
-      const ValueTarget target = value_target(object, i, app().library());
-      if (key && target == ValueTarget::Object)
-        changed |= history_.change_field(object, object.values[i], std::to_string(key->new_vnum));
-      else if (room && target == ValueTarget::Room)
-        changed |= history_.change_field(object, object.values[i], std::to_string(room->new_vnum));
-    }
-  }
-  return changed;
 }
 
 }  // namespace brg

@@ -204,8 +204,7 @@ class TAreaDocument {
   RecordRefList<TMobReset> mob_resets;  // the 'M' resets of `resets`, in order
 
  private:
-  // Both true when they changed a record (the header aside).
-  bool renumber_object_values();
+  // True when it changed a trigger line (the header aside).
   bool renumber_programs(int first_vnum, std::optional<int> offset);
 
   AppServices* app_;

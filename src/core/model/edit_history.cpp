@@ -10,38 +10,84 @@
 
 namespace brg {
 
+namespace {
+
+// Steps that tell the views of more records than this are shown again whole.
+constexpr size_t kFollowedActions = 64;
+
+// A log that grows in blocks of its own, so that a whole-area step never
+// copies what it has logged to make room, and wastes at most one block.
+template <class T>
+class ChangeLog {
+ public:
+  static constexpr size_t kBlock = 2048;
+
+  void push(T item) {
+    if (blocks_.empty() || blocks_.back().size() >= kBlock) {
+      blocks_.emplace_back();
+      if (blocks_.size() > 1) blocks_.back().reserve(kBlock);  // the first grows from small
+    }
+    blocks_.back().push_back(std::move(item));
+  }
+  template <class Visit>
+  void visit(bool forward, Visit visit) {
+    if (forward) {
+      for (auto& block : blocks_)
+        for (T& item : block) visit(item);
+    } else {
+      for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block)
+        for (auto item = block->rbegin(); item != block->rend(); ++item) visit(*item);
+    }
+  }
+  template <class Visit>
+  void visit(Visit visit) const {
+    for (const auto& block : blocks_)
+      for (const T& item : block) visit(item);
+  }
+  void settle() {
+    if (!blocks_.empty()) blocks_.back().shrink_to_fit();
+    blocks_.shrink_to_fit();
+  }
+  size_t bytes() const {
+    size_t total = vector_heap_bytes(blocks_);
+    for (const auto& block : blocks_) total += vector_heap_bytes(block);
+    return total;
+  }
+
+ private:
+  std::vector<std::vector<T>> blocks_;
+};
+
+}  // namespace
+
 // Fields of records changed in place, each with its other value (the
 // earlier one until undone), in the order they changed. Numbers and texts
-// are never the same field, so only the order within each list counts.
-// `records` names the records they belong to, for the views.
+// are never the same field, so only the order within each log counts.
+// `records` names the records they belong to for the views, as long as
+// there are few enough to tell one by one.
 struct EditHistory::FieldChanges {
-  std::vector<std::pair<int16_t*, int16_t>> numbers;
-  std::vector<std::pair<std::string*, std::string>> texts;
+  ChangeLog<std::pair<int16_t*, int16_t>> numbers;
+  ChangeLog<std::pair<std::string*, std::string>> texts;
   std::vector<TMercObj*> records;
 
+  void note_record(TMercObj* record) {
+    if (records.size() > kFollowedActions) return;  // the views hear of a revert
+    if (std::find(records.begin(), records.end(), record) == records.end()) records.push_back(record);
+  }
   // Undoing takes the changes back from the last; redoing from the first.
   void swap_all(bool forward) {
-    auto run = [forward](auto& changes) {
-      if (forward)
-        for (auto& [field, other] : changes) std::swap(*field, other);
-      else
-        for (auto it = changes.rbegin(); it != changes.rend(); ++it) std::swap(*it->first, it->second);
-    };
-    run(numbers);
-    run(texts);
+    numbers.visit(forward, [](auto& change) { std::swap(*change.first, change.second); });
+    texts.visit(forward, [](auto& change) { std::swap(*change.first, change.second); });
   }
-  // Done recording: each record named once, no spare capacity.
+  // Done recording: no spare capacity.
   void settle() {
-    std::sort(records.begin(), records.end());
-    records.erase(std::unique(records.begin(), records.end()), records.end());
-    numbers.shrink_to_fit();
-    texts.shrink_to_fit();
+    numbers.settle();
+    texts.settle();
     records.shrink_to_fit();
   }
   size_t bytes() const {
-    size_t total = heap_block(sizeof(FieldChanges)) + vector_heap_bytes(numbers) + vector_heap_bytes(texts) +
-                   vector_heap_bytes(records);
-    for (const auto& change : texts) total += text_heap_bytes(change.second);
+    size_t total = heap_block(sizeof(FieldChanges)) + numbers.bytes() + texts.bytes() + vector_heap_bytes(records);
+    texts.visit([&total](const auto& change) { total += text_heap_bytes(change.second); });
     return total;
   }
 };
@@ -128,9 +174,6 @@ struct EditHistory::Step {
 };
 
 namespace {
-
-// Steps with more actions than this are shown again whole.
-constexpr size_t kFollowedActions = 64;
 
 int collection_of(const TMercObj& record) {
   if (dynamic_cast<const TRoom*>(&record)) return kRooms;
@@ -376,20 +419,20 @@ EditHistory::FieldChanges* EditHistory::open_field_changes(TMercObj& record) {
     actions.push_back(std::move(action));
   }
   FieldChanges& changes = *actions.back().fields;
-  if (changes.records.empty() || changes.records.back() != &record) changes.records.push_back(&record);
+  changes.note_record(&record);
   return &changes;
 }
 
 bool EditHistory::change_field(TMercObj& record, int16_t& field, int16_t value) {
   if (field == value) return false;
-  if (FieldChanges* changes = open_field_changes(record)) changes->numbers.emplace_back(&field, field);
+  if (FieldChanges* changes = open_field_changes(record)) changes->numbers.push({&field, field});
   field = value;
   return true;
 }
 
 bool EditHistory::change_field(TMercObj& record, std::string& field, std::string value) {
   if (field == value) return false;
-  if (FieldChanges* changes = open_field_changes(record)) changes->texts.emplace_back(&field, std::move(field));
+  if (FieldChanges* changes = open_field_changes(record)) changes->texts.push({&field, std::move(field)});
   field = std::move(value);
   return true;
 }
