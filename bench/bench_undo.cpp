@@ -9,7 +9,9 @@
 // "rss_mib" and "peak_mib" give the process's resident memory after the last
 // iteration and its peak during the timed work; BM_WholeAreaMemory gives the
 // resident memory after a renumber and its undo, and the peak while a second
-// whole-area step is recorded, against the memory right after opening.
+// whole-area step is recorded, against the memory right after opening; run
+// it alone (--benchmark_filter=WholeAreaMemory), since resident memory also
+// holds what earlier benchmarks of the process left behind.
 
 #include <benchmark/benchmark.h>
 
