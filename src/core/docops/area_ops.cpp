@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/docops/edit_step.h"
-#include "core/docops/record_ops.h"
 
 namespace brg {
 namespace {
@@ -18,14 +17,19 @@ int16_t clamp16(int value) {
 // Integer division truncates toward zero, as the level change is defined.
 int tenth(int level) { return (level + 9) / 10; }
 
+// Each level is changed in place through the history, which keeps only
+// the levels that moved: a copy stored per mobile would save every mobile
+// of a large area in full. The views hear of every mobile, as a store of
+// each would tell them; a change that moves no level is no step at all.
 void change_levels(TAreaDocument& doc, const char* step_name, int16_t (*change)(int16_t)) {
   EditStep step(doc, step_name);
-  const long count = long(doc.mobiles.size());
-  for (long position = 0; position < count; ++position) {
-    TMobile copy = doc.mobiles[size_t(position)];
-    copy.level = change(copy.level);
-    store_mobile(doc, copy, position);
-  }
+  bool changed = false;
+  for (TMobile& mobile : doc.mobiles)
+    if (doc.history().change_field(mobile, mobile.level, change(mobile.level))) changed = true;
+  if (!changed) return;
+  doc.set_dirty();
+  const int count = int(doc.mobiles.size());
+  for (int position = 0; position < count; ++position) doc.notify(kRecordChanged, kMobiles, position);
 }
 
 }  // namespace

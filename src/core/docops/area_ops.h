@@ -37,8 +37,9 @@ bool store_olc_header(TAreaDocument& doc, const std::string& builders, int32_t s
 int16_t stronger_level(int16_t level);
 int16_t weaker_level(int16_t level);
 
-// Stores every mobile with its level changed (a "changed" notification for
-// each). One step each: "Stronger Mobiles", "Weaker Mobiles".
+// Changes every mobile's level, with a "changed" notification for each
+// mobile, in one step each: "Stronger Mobiles", "Weaker Mobiles". When no
+// level moves (every level 0) nothing is recorded, marked or announced.
 void make_mobiles_stronger(TAreaDocument& doc);
 void make_mobiles_weaker(TAreaDocument& doc);
 

@@ -33,9 +33,11 @@ class EditStep {
 // record directly instead of through store_*):
 void record_change(TAreaDocument& doc, TMercObj& record);
 // Any number of records, before an operation that may change records all
-// over the document in place (stronger or weaker mobiles, renumbering).
-// Every record is saved; what did not change is dropped when the step
-// ends, so a step keeps only the records it changed.
+// over the document in place and cannot say which. Every record is saved;
+// what did not change is dropped when the step ends, so a step keeps only
+// the records it changed. An operation that knows the fields it changes
+// (renumbering, levels) sets them through the history's change_field()
+// instead, which keeps only their earlier values.
 void record_whole_document_change(TAreaDocument& doc);
 // Outside a step both end the history, as any unrecorded change does.
 

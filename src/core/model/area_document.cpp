@@ -1,6 +1,8 @@
 #include "core/model/area_document.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <map>
 
 #include "core/flagdb/type_library.h"
@@ -111,9 +113,110 @@ std::pair<int, int> TAreaDocument::vnum_span() const {
   return {lowest, highest};
 }
 
+namespace {
+
+// The header fields a renumber may move, to tell whether it moved any.
+struct RenumberedHeader {
+  int16_t recall;
+  int16_t next_room_vnum, next_mob_vnum, next_obj_vnum;
+  int32_t olc_low, olc_high;
+  std::optional<AreaVnumRange> vnum_range;
+  std::vector<int32_t> program_vnums;  // in list order
+
+  static RenumberedHeader of(const TAreaDocument& doc) {
+    RenumberedHeader header{doc.recall,       doc.next_room_vnum, doc.next_mob_vnum, doc.next_obj_vnum,
+                            doc.olc.vnum_low, doc.olc.vnum_high,  doc.vnum_range,    {}};
+    header.program_vnums.reserve(doc.programs.size());
+    for (const TMobProgCode& program : doc.programs) header.program_vnums.push_back(program.vnum);
+    return header;
+  }
+  bool operator==(const RenumberedHeader&) const = default;
+};
+
+// Where each 16-bit vnum of one kind goes, answered as the vnum index
+// would (the first record in list order with that vnum), by a plain table:
+// a renumber asks this for every reference of the area.
+class NewVnums {
+ public:
+  template <class List>
+  explicit NewVnums(const List& list) : to_(size_t(1) << 16, kNone) {
+    for (const auto& record : list) {
+      int32_t& slot = to_[uint16_t(record.vnum)];
+      if (slot == kNone) slot = record.new_vnum;
+    }
+  }
+  bool has(int32_t vnum) const { return to_[uint16_t(vnum)] != kNone; }
+  // The new vnum, or the vnum itself when no record has it.
+  int16_t of(int16_t vnum) const {
+    const int32_t to = to_[uint16_t(vnum)];
+    return to == kNone ? vnum : int16_t(to);
+  }
+
+ private:
+  static constexpr int32_t kNone = INT32_MIN;
+  std::vector<int32_t> to_;
+};
+
+// What the values of objects of one type name, asked of the database once
+// per type and value during a renumber instead of once per object.
+class ValueTargets {
+ public:
+  // The database is asked for only when a value may name something.
+  explicit ValueTargets(AppServices& app) : app_(app) {}
+  ValueTarget of(const TObject& object, int value) {
+    auto known = std::find_if(types_.begin(), types_.end(), [&](const Type& type) {
+      return type.item_type == object.item_type && type.type_name == object.type_name;
+    });
+    if (known == types_.end()) known = types_.insert(types_.end(), Type{object.item_type, object.type_name, {}});
+    std::optional<ValueTarget>& target = known->targets[size_t(value)];
+    if (!target) target = value_target(object, value, app_.library());
+    return *target;
+  }
+
+ private:
+  struct Type {
+    int16_t item_type;
+    std::string type_name;
+    std::array<std::optional<ValueTarget>, kObjectValueCount> targets;
+  };
+  AppServices& app_;
+  std::vector<Type> types_;
+};
+
+// Renumbers the object values that name a room or object of the area; true
+// when one changed.
+bool renumber_object_values(TAreaDocument& doc, const NewVnums& room_vnums, const NewVnums& object_vnums) {
+  bool changed = false;
+  ValueTargets targets(doc.app());
+  for (TObject& object : doc.objects) {
+    for (int i = 0; i < kObjectValueCount; ++i) {
+      int32_t number = 0;
+      if (!parse_plain_decimal(object.values[i], number) || number <= 0 || number > 32767) continue;
+      const bool key = object_vnums.has(number);
+      const bool room = room_vnums.has(number);
+      if (!key && !room) continue;
+      const ValueTarget target = targets.of(object, i);
+      if (key && target == ValueTarget::Object)
+        changed |= doc.history().change_field(object, object.values[i], std::to_string(object_vnums.of(int16_t(number))));
+      else if (room && target == ValueTarget::Room)
+        changed |= doc.history().change_field(object, object.values[i], std::to_string(room_vnums.of(int16_t(number))));
+    }
+  }
+  return changed;
+}
+
+}  // namespace
+
 void TAreaDocument::renumber(int first_vnum, RenumberMode mode) {
-  // Vnums and references change all over the area.
-  history_.note_all_records();
+  // Vnums and references change all over the area: each field is changed
+  // through the history, which keeps the earlier values of those that
+  // moved and nothing else.
+  const RenumberedHeader header_before = RenumberedHeader::of(*this);
+  bool changed = false;
+  auto change = [&](TMercObj& record, int16_t& field, int16_t value) {
+    if (history_.change_field(record, field, value)) changed = true;
+  };
+
   const int offset = first_vnum - vnum_span().first;
   auto give_new_vnums = [&](auto& list) {
     int16_t next = int16_t(first_vnum);
@@ -125,60 +228,56 @@ void TAreaDocument::renumber(int first_vnum, RenumberMode mode) {
 
   // Every reference is looked up by the vnums of before, so these run
   // before any record takes its new vnum.
-  auto room_of = [this](int16_t& vnum) {
-    if (TRoom* room = find_room(vnum)) vnum = room->new_vnum;
-  };
-  auto object_of = [this](int16_t& vnum) {
-    if (TObject* object = find_object(vnum)) vnum = object->new_vnum;
-  };
-  auto mobile_of = [this](int16_t& vnum) {
-    if (TMobile* mobile = find_mobile(vnum)) vnum = mobile->new_vnum;
-  };
+  const NewVnums room_vnums(rooms), object_vnums(objects), mobile_vnums(mobiles);
+  auto room_of = [&](int16_t vnum) { return room_vnums.of(vnum); };
+  auto object_of = [&](int16_t vnum) { return object_vnums.of(vnum); };
+  auto mobile_of = [&](int16_t vnum) { return mobile_vnums.of(vnum); };
 
   for (TRoom& room : rooms) {
     for (int d = 0; d < kDirectionCount; ++d) {
       if (!room.exit_present[d]) continue;
       TExit& exit = room.exits[d];
-      if (exit.to_room) exit.to_vnum = exit.to_room->new_vnum;
+      if (exit.to_room) change(room, exit.to_vnum, exit.to_room->new_vnum);
       // A key of this area opens its door wherever the door leads.
-      if (exit.key > 0) object_of(exit.key);
+      if (exit.key > 0) change(room, exit.key, object_of(exit.key));
     }
   }
-  if (recall > 0) room_of(recall);
-  renumber_object_values();
+  if (recall > 0) recall = room_of(recall);
+  if (renumber_object_values(*this, room_vnums, object_vnums)) changed = true;
 
   for (TReset& reset : resets) {
     switch (reset.command) {
       case 'D':
       case 'R':
-        room_of(reset.argument1);
+        change(reset, reset.argument1, room_of(reset.argument1));
         break;
       case 'E':
       case 'G':
-        object_of(reset.argument1);
+        change(reset, reset.argument1, object_of(reset.argument1));
         break;
       case 'M':
-        mobile_of(reset.argument1);
-        room_of(reset.argument3);
+        change(reset, reset.argument1, mobile_of(reset.argument1));
+        change(reset, reset.argument3, room_of(reset.argument3));
         break;
       case 'O':
-        object_of(reset.argument1);
-        room_of(reset.argument3);
+        change(reset, reset.argument1, object_of(reset.argument1));
+        change(reset, reset.argument3, room_of(reset.argument3));
         break;
       case 'P':
-        object_of(reset.argument1);
-        object_of(reset.argument3);
+        change(reset, reset.argument1, object_of(reset.argument1));
+        change(reset, reset.argument3, object_of(reset.argument3));
         break;
       default:
         break;
     }
   }
-  for (TShopData& shop : shops) mobile_of(shop.keeper);
-  renumber_programs(first_vnum, mode == RenumberMode::KeepGaps ? std::optional<int>(offset) : std::nullopt);
+  for (TShopData& shop : shops) change(shop, shop.keeper, mobile_of(shop.keeper));
+  if (renumber_programs(first_vnum, mode == RenumberMode::KeepGaps ? std::optional<int>(offset) : std::nullopt))
+    changed = true;
 
-  for (TRoom& room : rooms) room.vnum = room.new_vnum;
-  for (TMobile& mobile : mobiles) mobile.vnum = mobile.new_vnum;
-  for (TObject& object : objects) object.vnum = object.new_vnum;
+  for (TRoom& room : rooms) change(room, room.vnum, room.new_vnum);
+  for (TMobile& mobile : mobiles) change(mobile, mobile.vnum, mobile.new_vnum);
+  for (TObject& object : objects) change(object, object.vnum, object.new_vnum);
   rooms.vnums_changed();
   mobiles.vnums_changed();
   objects.vnums_changed();
@@ -194,6 +293,8 @@ void TAreaDocument::renumber(int first_vnum, RenumberMode mode) {
   next_mob_vnum = past(mobiles);
   next_obj_vnum = past(objects);
 
+  // A renumber that moves nothing is no change: no mark, no news.
+  if (!changed && RenumberedHeader::of(*this) == header_before) return;
   set_dirty();
   notify_revert();
 }
@@ -201,10 +302,13 @@ void TAreaDocument::renumber(int first_vnum, RenumberMode mode) {
 // Program vnums are a space of their own: the area's programs take the
 // vnums from the first one on in their order (or all move by the same
 // offset when gaps are kept), the trigger lines follow, and the OLC
-// header's range moves along with the area.
-void TAreaDocument::renumber_programs(int first_vnum, std::optional<int> offset) {
-  std::sort(programs.begin(), programs.end(),
-            [](const TMobProgCode& a, const TMobProgCode& b) { return a.vnum < b.vnum; });
+// header's range moves along with the area. True when a trigger line
+// changed (the programs and ranges are the header's, which the history
+// compares by itself).
+bool TAreaDocument::renumber_programs(int first_vnum, std::optional<int> offset) {
+  if (!programs.empty())
+    std::sort(programs.begin(), programs.end(),
+              [](const TMobProgCode& a, const TMobProgCode& b) { return a.vnum < b.vnum; });
   std::map<int32_t, int32_t> moved;
   int32_t next = first_vnum;
   for (TMobProgCode& program : programs) {
@@ -212,9 +316,19 @@ void TAreaDocument::renumber_programs(int first_vnum, std::optional<int> offset)
     moved[program.vnum] = vnum;
     program.vnum = vnum;
   }
-  for (TMobile& mobile : mobiles)
-    for (TMobTrigger& line : mobile.triggers)
-      if (auto it = moved.find(line.program); it != moved.end()) line.program = it->second;
+  bool lines_changed = false;
+  if (!moved.empty())
+    for (TMobile& mobile : mobiles) {
+      bool noted = false;
+      for (TMobTrigger& line : mobile.triggers) {
+        auto it = moved.find(line.program);
+        if (it == moved.end() || it->second == line.program) continue;
+        // Trigger lines sit in a list of the mobile: its whole state is kept.
+        if (!noted) history_.note_change(mobile);
+        noted = lines_changed = true;
+        line.program = it->second;
+      }
+    }
   // The ranges the headers name (the OLC one, and the one the builder gave
   // a ROM 2.4 area) move along with the area.
   auto move_range = [&](auto& low, auto& high) {
@@ -224,6 +338,7 @@ void TAreaDocument::renumber_programs(int first_vnum, std::optional<int> offset)
   };
   if (olc.vnum_low > 0 || olc.vnum_high > 0) move_range(olc.vnum_low, olc.vnum_high);
   if (vnum_range) move_range(vnum_range->low, vnum_range->high);
+  return lines_changed;
 }
 
 // Object values the database calls a vnum: a "key-vnum" names an object
@@ -240,23 +355,6 @@ ValueTarget value_target(const TObject& object, int value, TLibrary& library) {
   if (meaning == kKeyVnumMeaning) return ValueTarget::Object;
   if (meaning == kVnumMeaning) return ValueTarget::Room;
   return ValueTarget::None;
-}
-
-void TAreaDocument::renumber_object_values() {
-  for (TObject& object : objects) {
-    for (int i = 0; i < kObjectValueCount; ++i) {
-      int32_t number = 0;
-      if (!parse_plain_decimal(object.values[i], number) || number <= 0 || number > 32767) continue;
-      const TObject* key = find_object(number);
-      const TRoom* room = find_room(number);
-      if (!key && !room) continue;
-      const ValueTarget target = value_target(object, i, app().library());
-      if (key && target == ValueTarget::Object)
-        object.values[i] = std::to_string(key->new_vnum);
-      else if (room && target == ValueTarget::Room)
-        object.values[i] = std::to_string(room->new_vnum);
-    }
-  }
 }
 
 }  // namespace brg

@@ -132,7 +132,8 @@ class TAreaDocument {
   // stands just past its kind. The caller checks the range first
   // (renumber_fits in docops/area_ops.h). Closing gaps gives each kind
   // F, F+1, ... in list order; keeping them moves every vnum by the same
-  // offset, so that the lowest becomes F.
+  // offset, so that the lowest becomes F. The history keeps the fields it
+  // moved; a renumber that moves nothing marks nothing and tells no view.
   void renumber(int first_vnum, RenumberMode mode = RenumberMode::CloseGaps);
   // The lowest and highest vnum of any room, mobile or object; {0, -1}
   // for an area without any.
@@ -203,8 +204,8 @@ class TAreaDocument {
   RecordRefList<TMobReset> mob_resets;  // the 'M' resets of `resets`, in order
 
  private:
-  void renumber_object_values();
-  void renumber_programs(int first_vnum, std::optional<int> offset);
+  // True when it changed a trigger line (the header aside).
+  bool renumber_programs(int first_vnum, std::optional<int> offset);
 
   AppServices* app_;
   std::string path_;

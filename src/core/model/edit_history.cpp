@@ -1,22 +1,112 @@
 #include "core/model/edit_history.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/model/area_document.h"
+#include "core/model/heap_bytes.h"
 #include "core/model/record_state.h"
 
 namespace brg {
 
+namespace {
+
+// Steps that tell the views of more records than this are shown again whole.
+constexpr size_t kFollowedActions = 64;
+
+// A log that grows in blocks of its own, so that a whole-area step never
+// copies what it has logged to make room, and wastes at most one block.
+template <class T>
+class ChangeLog {
+ public:
+  static constexpr size_t kBlock = 2048;
+
+  void push(T item) {
+    if (blocks_.empty() || blocks_.back().size() >= kBlock) {
+      blocks_.emplace_back();
+      if (blocks_.size() > 1) blocks_.back().reserve(kBlock);  // the first grows from small
+    }
+    blocks_.back().push_back(std::move(item));
+  }
+  template <class Visit>
+  void visit(bool forward, Visit visit) {
+    if (forward) {
+      for (auto& block : blocks_)
+        for (T& item : block) visit(item);
+    } else {
+      for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block)
+        for (auto item = block->rbegin(); item != block->rend(); ++item) visit(*item);
+    }
+  }
+  template <class Visit>
+  void visit(Visit visit) const {
+    for (const auto& block : blocks_)
+      for (const T& item : block) visit(item);
+  }
+  void settle() {
+    if (!blocks_.empty()) blocks_.back().shrink_to_fit();
+    blocks_.shrink_to_fit();
+  }
+  size_t bytes() const {
+    size_t total = vector_heap_bytes(blocks_);
+    for (const auto& block : blocks_) total += vector_heap_bytes(block);
+    return total;
+  }
+
+ private:
+  std::vector<std::vector<T>> blocks_;
+};
+
+}  // namespace
+
+// Fields of records changed in place, each with its other value (the
+// earlier one until undone), in the order they changed. Numbers and texts
+// are never the same field, so only the order within each log counts.
+// `records` names the records they belong to for the views, as long as
+// there are few enough to tell one by one.
+struct EditHistory::FieldChanges {
+  ChangeLog<std::pair<int16_t*, int16_t>> numbers;
+  ChangeLog<std::pair<std::string*, std::string>> texts;
+  std::vector<TMercObj*> records;
+
+  void note_record(TMercObj* record) {
+    if (records.size() > kFollowedActions) return;  // the views hear of a revert
+    if (std::find(records.begin(), records.end(), record) == records.end()) records.push_back(record);
+  }
+  // Undoing takes the changes back from the last; redoing from the first.
+  void swap_all(bool forward) {
+    numbers.visit(forward, [](auto& change) { std::swap(*change.first, change.second); });
+    texts.visit(forward, [](auto& change) { std::swap(*change.first, change.second); });
+  }
+  // Done recording: no spare capacity.
+  void settle() {
+    numbers.settle();
+    texts.settle();
+    records.shrink_to_fit();
+  }
+  size_t bytes() const {
+    size_t total = heap_block(sizeof(FieldChanges)) + numbers.bytes() + texts.bytes() + vector_heap_bytes(records);
+    texts.visit([&total](const auto& change) { total += text_heap_bytes(change.second); });
+    return total;
+  }
+};
+
 // One change of a step. Kinds: a record inserted into or removed from a
 // collection at a position, one record replaced by another there, a record's
-// contents changed in place (`saved` holds the other state).
+// contents changed in place (`saved` holds the other state), fields of
+// records changed in place (`fields`).
 struct EditHistory::Action {
-  enum Kind { Inserted, Removed, Replaced, Changed } kind;
+  enum Kind { Inserted, Removed, Replaced, Changed, FieldsChanged } kind;
   int collection = 0;
   size_t position = 0;
   TMercObj* record = nullptr;  // inserted, removed, replaced-in, or changed
   TMercObj* before = nullptr;  // replaced-out
   std::unique_ptr<TMercObj> saved;
+  std::unique_ptr<FieldChanges> fields;
+
+  // How many records the views hear of when the action is applied.
+  size_t records_told() const { return fields ? fields->records.size() : 1; }
 };
 
 // The document's fields outside the collections.
@@ -63,6 +153,14 @@ struct EditHistory::Header {
     *this = std::move(current);
   }
   bool operator==(const Header&) const = default;
+
+  size_t bytes() const {
+    size_t total = text_heap_bytes(name) + text_heap_bytes(short_name) + text_heap_bytes(area_data.repop) +
+                   text_heap_bytes(olc.builders) + vector_heap_bytes(olc.other_keys) + vector_heap_bytes(programs);
+    for (const TAreaKey& key : olc.other_keys) total += text_heap_bytes(key.key) + text_heap_bytes(key.value);
+    for (const TMobProgCode& program : programs) total += text_heap_bytes(program.code);
+    return total;
+  }
 };
 
 struct EditHistory::Step {
@@ -76,9 +174,6 @@ struct EditHistory::Step {
 };
 
 namespace {
-
-// Steps with more actions than this are shown again whole.
-constexpr size_t kFollowedActions = 64;
 
 int collection_of(const TMercObj& record) {
   if (dynamic_cast<const TRoom*>(&record)) return kRooms;
@@ -217,6 +312,7 @@ void EditHistory::finish_step() {
   kept.reserve(step->actions.size());
   for (Action& action : step->actions) {
     if (action.kind == Action::Changed && same_record_state(*action.record, *action.saved)) continue;
+    if (action.fields) action.fields->settle();
     kept.push_back(std::move(action));
   }
   step->actions = std::move(kept);
@@ -228,9 +324,13 @@ void EditHistory::finish_step() {
     if (!step->was_dirty && doc_.is_dirty()) saved_at_ = -1;
     return;
   }
-  step->bytes = sizeof(Step) + step->name.size() + step->actions.size() * sizeof(Action);
-  for (const Action& action : step->actions)
+  // What the step holds on the heap (the Step itself sits in steps_).
+  step->bytes = sizeof(Step) + text_heap_bytes(step->name) + vector_heap_bytes(step->actions);
+  if (step->header) step->bytes += step->header->bytes();
+  for (const Action& action : step->actions) {
     if (action.saved) step->bytes += record_state_bytes(*action.saved);
+    if (action.fields) step->bytes += action.fields->bytes();
+  }
   push(std::move(*step));
   doc_.set_dirty(true);
 }
@@ -288,7 +388,7 @@ void EditHistory::note_change(TMercObj& record) {
     return;
   }
   if (!noted_.insert(&record).second) return;
-  Action action{Action::Changed, collection_of(record), 0, &record, nullptr, save_record_state(record)};
+  Action action{Action::Changed, collection_of(record), 0, &record, nullptr, save_record_state(record), nullptr};
   if (action.saved) open_->actions.push_back(std::move(action));
 }
 
@@ -306,16 +406,47 @@ void EditHistory::note_all_records() {
   for (TReset& reset : doc_.resets) note_change(reset);
 }
 
+EditHistory::FieldChanges* EditHistory::open_field_changes(TMercObj& record) {
+  if (!recording()) return nullptr;
+  if (!open_) {
+    unrecorded_change();
+    return nullptr;
+  }
+  // Changes in a row share one action.
+  std::vector<Action>& actions = open_->actions;
+  if (actions.empty() || actions.back().kind != Action::FieldsChanged) {
+    Action action{Action::FieldsChanged, 0, 0, nullptr, nullptr, nullptr, std::make_unique<FieldChanges>()};
+    actions.push_back(std::move(action));
+  }
+  FieldChanges& changes = *actions.back().fields;
+  changes.note_record(&record);
+  return &changes;
+}
+
+bool EditHistory::change_field(TMercObj& record, int16_t& field, int16_t value) {
+  if (field == value) return false;
+  if (FieldChanges* changes = open_field_changes(record)) changes->numbers.push({&field, field});
+  field = value;
+  return true;
+}
+
+bool EditHistory::change_field(TMercObj& record, std::string& field, std::string value) {
+  if (field == value) return false;
+  if (FieldChanges* changes = open_field_changes(record)) changes->texts.push({&field, std::move(field)});
+  field = std::move(value);
+  return true;
+}
+
 void EditHistory::inserted(int collection, size_t position, TMercObj* record) {
-  add_action(Action{Action::Inserted, collection, position, record, nullptr, nullptr});
+  add_action(Action{Action::Inserted, collection, position, record, nullptr, nullptr, nullptr});
 }
 
 void EditHistory::removed(int collection, size_t position, TMercObj* record) {
-  add_action(Action{Action::Removed, collection, position, record, nullptr, nullptr});
+  add_action(Action{Action::Removed, collection, position, record, nullptr, nullptr, nullptr});
 }
 
 void EditHistory::replaced(int collection, size_t position, TMercObj* before, TMercObj* after) {
-  add_action(Action{Action::Replaced, collection, position, after, before, nullptr});
+  add_action(Action{Action::Replaced, collection, position, after, before, nullptr, nullptr});
 }
 
 void EditHistory::lost_track() {
@@ -356,7 +487,18 @@ bool EditHistory::apply(Step& step, bool forward) {
   // The mark is right before any view hears of the change.
   doc_.set_dirty(long(done_) != saved_at_);
 
-  bool wide = step.header.has_value() || step.actions.size() > kFollowedActions;
+  size_t told = 0;
+  for (const Action& action : step.actions) told += action.records_told();
+  bool wide = step.header.has_value() || told > kFollowedActions;
+  // One "changed" for the record, and for its line among the mob resets.
+  auto announce_change = [this](int collection, const TMercObj* record) {
+    const long at = position_in(doc_, collection, record);
+    if (at >= 0) doc_.notify(kRecordChanged, collection, int(at));
+    if (collection == kResets) {
+      const long listed = doc_.mob_resets.position_of(dynamic_cast<const TMobReset*>(record));
+      if (listed >= 0) doc_.notify(kRecordChanged, kMobResets, int(listed));
+    }
+  };
   bool ok = true;
   const size_t count = step.actions.size();
   for (size_t n = 0; n < count && ok; ++n) {
@@ -384,17 +526,15 @@ bool EditHistory::apply(Step& step, bool forward) {
                      : swap_in(doc_, collection, position, action.record, action.before);
         if (ok && !wide) doc_.notify(kRecordChanged, collection, int(position));
         break;
-      case Action::Changed: {
+      case Action::Changed:
         swap_record_state(*action.record, *action.saved);
-        if (wide) break;
-        const long at = position_in(doc_, collection, action.record);
-        if (at >= 0) doc_.notify(kRecordChanged, collection, int(at));
-        if (collection == kResets) {
-          const long listed = doc_.mob_resets.position_of(dynamic_cast<TMobReset*>(action.record));
-          if (listed >= 0) doc_.notify(kRecordChanged, kMobResets, int(listed));
-        }
+        if (!wide) announce_change(collection, action.record);
         break;
-      }
+      case Action::FieldsChanged:
+        action.fields->swap_all(forward);
+        if (!wide)
+          for (const TMercObj* record : action.fields->records) announce_change(collection_of(*record), record);
+        break;
     }
     doc_.mobiles.vnums_changed();
     doc_.objects.vnums_changed();
@@ -420,7 +560,7 @@ bool EditHistory::apply(Step& step, bool forward) {
 void EditHistory::mark_saved() { saved_at_ = long(done_); }
 
 void EditHistory::forget() {
-  steps_.clear();
+  std::vector<Step>().swap(steps_);
   bytes_ = 0;
   done_ = 0;
   saved_at_ = doc_.is_dirty() ? -1 : 0;

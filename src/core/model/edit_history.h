@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -18,16 +19,17 @@ class TMercObj;
 // A step gathers what changed while it was open (begin_step/end_step, kept
 // by EditStep): every change to the order of a collection, reported by the
 // lists themselves; the earlier contents of every record changed in place,
-// saved by note_change() before the change; and the header fields (name,
-// area data, next-vnum counters, defaults for new records), compared when
-// the step ends. Undoing puts all of it back, redoing takes it forward
+// saved by note_change() before the change, or of single fields changed
+// through change_field(); and the header fields (name, area data, next-vnum
+// counters, defaults for new records), compared when the step ends. Undoing puts all of it back, redoing takes it forward
 // again; the records themselves are the same objects throughout, so the
 // links between them stay good.
 //
 // A change to a collection made while no step is open cannot be taken back
 // and ends the history. The history keeps at most step_limit() steps and
-// about kDefaultByteLimit bytes of saved contents (set_limits() changes both;
-// the newest step is always kept).
+// about kDefaultByteLimit bytes (set_limits() changes both; the newest step
+// is always kept); byte_count() is the heap its steps hold, blocks counted
+// as the allocator gives them.
 class EditHistory : public ListJournal {
  public:
   static constexpr size_t kDefaultStepLimit = 200;
@@ -49,8 +51,18 @@ class EditHistory : public ListJournal {
   // Before a record of the document changes in place.
   void note_change(TMercObj& record);
   // Before a change that may touch any record in place: every record is
-  // saved, and what did not change is dropped when the step ends.
+  // saved, and what did not change is dropped when the step ends. Costly
+  // on a large area; an operation that knows what it changes uses
+  // change_field() instead.
   void note_all_records();
+  // Sets one field of a record and keeps only its earlier value, so that
+  // an operation over the whole area (renumbering, levels) records what it
+  // changed and nothing more. The field must be a member of the record
+  // itself, not of an element of a list it holds: it then stays where it
+  // is for as long as the record lives. True when the value differed (an
+  // equal value is neither set nor recorded).
+  bool change_field(TMercObj& record, int16_t& field, int16_t value);
+  bool change_field(TMercObj& record, std::string& field, std::string value);
 
   // While a pause lives nothing is recorded (loading a file).
   class Pause {
@@ -92,12 +104,14 @@ class EditHistory : public ListJournal {
 
  private:
   struct Action;
+  struct FieldChanges;
   struct Header;
   struct Step;
 
   bool recording() const { return paused_ == 0 && !applying_; }
   void unrecorded_change();
   void add_action(Action action);
+  FieldChanges* open_field_changes(TMercObj& record);
   void finish_step();
   void push(Step step);
   void trim();

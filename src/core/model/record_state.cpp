@@ -1,5 +1,8 @@
 #include "core/model/record_state.h"
 
+#include <initializer_list>
+
+#include "core/model/heap_bytes.h"
 #include "core/model/help.h"
 #include "core/model/mobile.h"
 #include "core/model/object.h"
@@ -9,11 +12,15 @@
 namespace brg {
 namespace {
 
-size_t text_bytes(const std::string& text) { return text.capacity() > 15 ? text.capacity() : 0; }
+size_t texts_bytes(std::initializer_list<const std::string*> texts) {
+  size_t bytes = 0;
+  for (const std::string* text : texts) bytes += text_heap_bytes(*text);
+  return bytes;
+}
 
 size_t extra_bytes(const std::vector<TExtraDescr>& extras) {
-  size_t bytes = extras.capacity() * sizeof(TExtraDescr);
-  for (const TExtraDescr& extra : extras) bytes += text_bytes(extra.keyword) + text_bytes(extra.description);
+  size_t bytes = vector_heap_bytes(extras);
+  for (const TExtraDescr& extra : extras) bytes += texts_bytes({&extra.keyword, &extra.description});
   return bytes;
 }
 
@@ -128,28 +135,42 @@ bool same_record_state(const TMercObj& record, const TMercObj& saved) {
 
 size_t record_state_bytes(const TMercObj& saved) {
   if (auto* room = dynamic_cast<const TRoom*>(&saved)) {
-    size_t bytes = sizeof(TRoom) + text_bytes(room->name) + text_bytes(room->description) + extra_bytes(room->extra_descrs);
-    for (const TExit& exit : room->exits) bytes += text_bytes(exit.keyword) + text_bytes(exit.description);
-    return bytes + (room->room_mob_resets.capacity() + room->room_obj_resets.capacity()) * sizeof(void*);
-  }
-  if (auto* mobile = dynamic_cast<const TMobile*>(&saved)) {
-    size_t bytes = sizeof(TMobile) + text_bytes(mobile->name) + text_bytes(mobile->short_descr) +
-                   text_bytes(mobile->long_descr) + text_bytes(mobile->look_descr);
-    for (const TMobProgData& prog : mobile->mobprogs)
-      bytes += sizeof(TMobProgData) + text_bytes(prog.argument) + text_bytes(prog.commands);
-    for (const TMobTrigger& line : mobile->triggers) bytes += sizeof(TMobTrigger) + text_bytes(line.phrase);
+    size_t bytes = heap_block(sizeof(TRoom)) + texts_bytes({&room->name, &room->description, &room->clan, &room->owner}) +
+                   extra_bytes(room->extra_descrs) + vector_heap_bytes(room->room_mob_resets) +
+                   vector_heap_bytes(room->room_obj_resets);
+    for (const TExit& exit : room->exits) bytes += texts_bytes({&exit.keyword, &exit.description});
     return bytes;
   }
-  if (auto* object = dynamic_cast<const TObject*>(&saved))
-    return sizeof(TObject) + text_bytes(object->name) + text_bytes(object->short_descr) +
-           text_bytes(object->long_descr) + extra_bytes(object->extra_descrs) +
-           object->applies.capacity() * sizeof(TAffect);
+  if (auto* mobile = dynamic_cast<const TMobile*>(&saved)) {
+    size_t bytes = heap_block(sizeof(TMobile)) +
+                   texts_bytes({&mobile->spec_fun, &mobile->spec_comment, &mobile->name, &mobile->short_descr,
+                                &mobile->long_descr, &mobile->look_descr, &mobile->material, &mobile->dam_type_name,
+                                &mobile->race_name}) +
+                   vector_heap_bytes(mobile->mobprogs) + vector_heap_bytes(mobile->flag_strips) +
+                   vector_heap_bytes(mobile->triggers);
+    for (const TMobProgData& prog : mobile->mobprogs)
+      bytes += texts_bytes({&prog.trigger, &prog.argument, &prog.commands, &prog.file_name});
+    for (const TFlagStrip& strip : mobile->flag_strips) bytes += text_heap_bytes(strip.kind);
+    for (const TMobTrigger& line : mobile->triggers) bytes += texts_bytes({&line.trigger, &line.phrase});
+    return bytes;
+  }
+  if (auto* object = dynamic_cast<const TObject*>(&saved)) {
+    size_t bytes = heap_block(sizeof(TObject)) +
+                   texts_bytes({&object->name, &object->short_descr, &object->long_descr, &object->material,
+                                &object->type_name}) +
+                   extra_bytes(object->extra_descrs) + vector_heap_bytes(object->applies);
+    for (const std::string& value : object->values) bytes += text_heap_bytes(value);
+    return bytes;
+  }
   if (auto* placement = dynamic_cast<const TMobReset*>(&saved))
-    return sizeof(TMobReset) + (placement->equipment.capacity() + placement->inventory.capacity()) * sizeof(void*);
-  if (auto* reset = dynamic_cast<const TReset*>(&saved)) return sizeof(TReset) + text_bytes(reset->comment);
+    return heap_block(sizeof(TMobReset)) + text_heap_bytes(placement->comment) +
+           vector_heap_bytes(placement->equipment) + vector_heap_bytes(placement->inventory);
+  if (auto* reset = dynamic_cast<const TReset*>(&saved)) return heap_block(sizeof(TReset)) + text_heap_bytes(reset->comment);
   if (auto* help = dynamic_cast<const THelpData*>(&saved))
-    return sizeof(THelpData) + text_bytes(help->keywords) + text_bytes(help->help_text);
-  return sizeof(TShopData) + 32;
+    return heap_block(sizeof(THelpData)) + texts_bytes({&help->keywords, &help->help_text});
+  if (auto* shop = dynamic_cast<const TShopData*>(&saved))
+    return heap_block(sizeof(TShopData)) + text_heap_bytes(shop->shop_comment);
+  return 0;
 }
 
 }  // namespace brg

@@ -19,7 +19,8 @@ std::unique_ptr<TMercObj> save_record_state(const TMercObj& record);
 void swap_record_state(TMercObj& record, TMercObj& saved);
 // Whether the record holds exactly the saved contents.
 bool same_record_state(const TMercObj& record, const TMercObj& saved);
-// About how many bytes a saved state takes.
+// The heap bytes a saved state holds: the record and every block its
+// texts and lists own.
 size_t record_state_bytes(const TMercObj& saved);
 
 }  // namespace brg

@@ -107,7 +107,8 @@ bool TRoom::operator==(const TRoom& other) const {
 
 void TRoom::refer_to_obj_resets(std::vector<TReset*> resets) {
   room_obj_resets = std::move(resets);
-  owned_obj_resets_.clear();
+  // The buffer goes too: saved states of rooms hold no copies at all.
+  std::vector<std::unique_ptr<TReset>>().swap(owned_obj_resets_);
 }
 
 bool TRoom::has_any_exit() const {

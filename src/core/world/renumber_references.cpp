@@ -1,7 +1,6 @@
 #include "core/world/renumber_references.h"
 
 #include <algorithm>
-#include <set>
 #include <type_traits>
 
 #include "core/docops/edit_step.h"
@@ -165,13 +164,12 @@ int update_references(TAreaDocument& other, const VnumMoves& moves) {
   int count = 0;
   {
     EditStep step(other, "Update References");
-    std::set<const TMercObj*> announced;
+    // The history keeps each reference's earlier value, not whole records.
     visit_references(other, moves, [&](TMercObj& record, auto& field, int to, auto, auto) {
-      if (announced.insert(&record).second) record_change(other, record);
       if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>)
-        field = std::to_string(to);
+        other.history().change_field(record, field, std::to_string(to));
       else
-        field = int16_t(to);
+        other.history().change_field(record, field, int16_t(to));
       ++count;
     });
     if (count > 0) other.set_dirty();
