@@ -14,6 +14,7 @@
 #include "app/views/area_list_model.h"
 #include "app/views/list_box.h"
 #include "app/views/room_selection.h"
+#include "app/views/uniform_line_delegate.h"
 #include "core/docops/paste.h"
 #include "core/docops/record_ops.h"
 #include "core/docops/vnum_index.h"
@@ -56,10 +57,16 @@ TAreaListView::TAreaListView(TAreaDocument& doc, const ListViewKind& kind, Edito
   list_->setTextElideMode(Qt::ElideNone);
   list_->setWordWrap(false);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  // Lines are measured in batches, so a long list opens at once and the
-  // horizontal scroll bar still reaches the end of the longest line.
-  list_->setLayoutMode(QListView::Batched);
-  list_->setBatchSize(500);
+  // Every line gets the size of the widest, which the model keeps from the
+  // lines' characters: a long list opens at once, and the horizontal scroll
+  // bar still reaches the end of the longest line.
+  list_->setItemDelegate(new UniformLineDelegate([this] { return model_->widest_line(); }, list_));
+  model_->set_line_font(list_->font());
+  connect(list_, &TListBox::font_changed, this, [this] {
+    model_->set_line_font(list_->font());
+    list_->widest_line_changed();
+  });
+  connect(model_.get(), &TAreaListModel::widest_line_changed, list_, &TListBox::widest_line_changed);
   setFocusProxy(list_);
 
   connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+namespace brg::app {
+
+// Follows a burst of change notifications with as few reactions as it can:
+// a step over the whole area tells its views of every record, one by one,
+// while a single edit tells of one. The first notification is answered at
+// once (a single edit shows at once, also where no event loop runs, as in
+// the tests); the rest of the burst is answered once more when the event
+// loop next runs, after the step has ended.
+class ChangeBurst : public QObject {
+ public:
+  explicit ChangeBurst(std::function<void()> react, QObject* parent = nullptr);
+
+  // A change was told. `urgent`: answer at once even inside a burst.
+  void changed(bool urgent = false);
+
+ private:
+  std::function<void()> react_;
+  bool in_burst_ = false;  // answered at once; the loop has not run since
+  bool waiting_ = false;   // changes came that were not answered yet
+};
+
+}  // namespace brg::app
