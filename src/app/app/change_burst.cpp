@@ -4,23 +4,23 @@
 
 namespace brg::app {
 
-ChangeBurst::ChangeBurst(std::function<void()> react, QObject* parent) : QObject(parent), react_(std::move(react)) {}
+ChangeBurst::ChangeBurst(std::function<void()> react, QObject* parent, int at_once)
+    : QObject(parent), react_(std::move(react)), at_once_(at_once) {}
 
 void ChangeBurst::changed(bool urgent) {
-  if (in_burst_ && !urgent) {
+  if (answered_ >= at_once_ && !urgent) {
     waiting_ = true;
     return;
   }
   waiting_ = false;
   react_();
-  if (in_burst_) return;
-  in_burst_ = true;
+  if (answered_++ > 0) return;
   // Queued with this object as context: nothing is answered after its owner
   // is gone.
   QMetaObject::invokeMethod(
       this,
       [this] {
-        in_burst_ = false;
+        answered_ = 0;
         if (std::exchange(waiting_, false)) react_();
       },
       Qt::QueuedConnection);

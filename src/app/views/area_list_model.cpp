@@ -35,7 +35,7 @@ QVariant TAreaListModel::data(const QModelIndex& index, int role) const {
   return line_text(index.row());
 }
 
-std::string TAreaListModel::document_line(int row) const {
+QString TAreaListModel::line_text(int row) const {
   std::string text;
   if (collection_ == kResets || collection_ == kMobResets) {
     const TMercObj* reset = record_at(*doc_, collection_, row);
@@ -45,70 +45,26 @@ std::string TAreaListModel::document_line(int row) const {
   } else if (!GetVNumIndex(*doc_, collection_, row, text, kListViewTextSize)) {
     return {};
   }
-  return text;
-}
-
-QString TAreaListModel::line_text(int row) const {
   // One record, one row: a line break (a help's keywords may hold one)
   // shows as a blank.
-  QString line = to_qt(document_line(row));
+  QString line = to_qt(text);
   line.replace(QLatin1String("\r\n"), QLatin1String(" "));
   line.replace(QLatin1Char('\r'), QLatin1Char(' '));
   line.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return line;
 }
 
-void TAreaListModel::set_line_font(const QFont& font) {
-  widths_.set_font(font);
-  widths_known_ = false;
-}
-
-int TAreaListModel::widest_line() const {
-  if (!widths_.has_font()) return 0;
-  if (!widths_known_) {
-    std::vector<int> widths(static_cast<size_t>(rows_));
-    for (int row = 0; row < rows_; ++row) widths[size_t(row)] = widths_.width_of(document_line(row));
-    widths_.reset(std::move(widths));
-    widths_known_ = true;
-  }
-  return widths_.widest();
-}
-
-bool TAreaListModel::measure_inserted(int row) {
-  if (!widths_known_) return false;
-  const int before = widths_.widest();
-  widths_.insert(row, widths_.width_of(document_line(row)));
-  return widths_.widest() != before;
-}
-
-bool TAreaListModel::measure_replaced(int row) {
-  if (!widths_known_) return false;
-  const int before = widths_.widest();
-  widths_.replace(row, widths_.width_of(document_line(row)));
-  return widths_.widest() != before;
-}
-
-bool TAreaListModel::measure_removed(int row) {
-  if (!widths_known_) return false;
-  const int before = widths_.widest();
-  widths_.remove(row);
-  return widths_.widest() != before;
-}
-
 void TAreaListModel::document_changed(int event, const ChangeHint& hint) {
   if (hint.collection != collection_) return;
   const int row = hint.position;
-  bool wider = false;  // the widest line's width changed
   switch (event) {
     case kRecordAdded:
     case kRecordChanged:
       if (row >= 0 && row < rows_) {
-        wider = measure_replaced(row);
         emit dataChanged(index(row), index(row), {Qt::DisplayRole});
       } else if (row == rows_) {
         beginInsertRows({}, row, row);
         ++rows_;
-        wider = measure_inserted(row);
         endInsertRows();
       }
       break;
@@ -120,7 +76,6 @@ void TAreaListModel::document_changed(int event, const ChangeHint& hint) {
       if (row >= 0 && row < rows_) {
         beginRemoveRows({}, row, row);
         --rows_;
-        wider = measure_removed(row);
         endRemoveRows();
       }
       break;
@@ -134,7 +89,6 @@ void TAreaListModel::document_changed(int event, const ChangeHint& hint) {
     rebuild(true);
     return;
   }
-  if (wider) emit widest_line_changed();
   if (event == kRecordRemoved)
     emit line_removed(row);
   else
@@ -150,7 +104,6 @@ void TAreaListModel::rebuild(bool keep_place) {
   emit rebuilding(keep_place);
   beginResetModel();
   rows_ = records_in_document();
-  widths_known_ = false;
   endResetModel();
   emit rebuilt(keep_place);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <string>
 
-#include "app/views/line_widths.h"
 #include "core/ui/document_observer.h"
 
 namespace brg {
@@ -31,12 +29,6 @@ class TAreaListModel : public QAbstractListModel, public DocumentObserver {
   QVariant data(const QModelIndex& index, int role) const override;
   QString line_text(int row) const;
 
-  // The width of the widest line in the font set here (0 before a font is
-  // set). The widths are measured when first asked for after the lines
-  // were built anew, then kept line by line.
-  void set_line_font(const QFont& font);
-  int widest_line() const;
-
   void document_changed(int event, const ChangeHint& hint) override;
   void document_reverted() override;
   void document_reloaded() override;
@@ -49,26 +41,15 @@ class TAreaListModel : public QAbstractListModel, public DocumentObserver {
   // The list is about to be built again, and has been.
   void rebuilding(bool keep_place);
   void rebuilt(bool keep_place);
-  // A line added, replaced or removed changed the widest line's width.
-  void widest_line_changed();
 
  private:
   void rebuild(bool keep_place);
   int records_in_document() const;
-  // The line as the document describes it, before it is shown.
-  std::string document_line(int row) const;
-  // Keeps the widths of measured lines up to date; answers whether the
-  // widest width changed.
-  bool measure_inserted(int row);
-  bool measure_replaced(int row);
-  bool measure_removed(int row);
 
   TAreaDocument* doc_;
   int collection_;
   bool rebuild_on_removal_;
   int rows_ = 0;
-  mutable LineWidths widths_;
-  mutable bool widths_known_ = false;
 };
 
 }  // namespace brg::app

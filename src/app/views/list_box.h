@@ -5,9 +5,9 @@
 namespace brg::app {
 
 // The list box of a list view. Every line has the same size (one font, one
-// line height, the width of the widest line), so a list of 32767 lines is
-// laid out without measuring them: only the lines drawn are shaped. Its
-// delegate gives that one size.
+// line height, the width of the widest line drawn), so a list of 32767
+// lines is laid out without measuring them: only the lines drawn are
+// shaped. Its delegate gives that one size.
 // Del, without modifiers, is offered to the view as delete_key().
 class TListBox : public UniformListView {
   Q_OBJECT
