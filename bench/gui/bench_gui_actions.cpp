@@ -163,12 +163,12 @@ class Bench {
   double file_mib_ = 0;
 };
 
+// The document is read as the program reads it, without a window; its
+// destruction is not counted.
 double Bench::load_only() {
+  auto doc = std::make_unique<TAreaDocument>(app_->settings());
   const double start = cpu_ms();
-  {
-    TAreaDocument doc(app_->settings());
-    doc.Open(area_.string());
-  }
+  doc->Open(area_.string());
   return cpu_ms() - start;
 }
 
@@ -245,10 +245,11 @@ void Bench::whole_area_step(const std::string& name, const std::function<void()>
 void Bench::run(int repeats, const std::string& only) {
   auto wanted = [&only](const char* group) { return only.empty() || only == group; };
   file_mib_ = double(fs::file_size(area_)) / (1024.0 * 1024.0);
+  // The same read without a window, to tell what the window adds (before
+  // the area is open: the program refuses a second copy of an open area).
   double load = 1e300;
-  for (int i = 0; i < 2; ++i) load = std::min(load, load_only());
+  for (int i = 0; i < 3; ++i) load = std::min(load, load_only());
   note("load the file (no window)", load);
-
   open_document();
   note_memory("after opening", rss_mib());
 
