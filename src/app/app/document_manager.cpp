@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/app/change_burst.h"
 #include "app/app/open_failure.h"
 #include "app/app/qt_text.h"
 #include "app/app/save_conversion.h"
@@ -29,16 +30,27 @@ namespace {
 std::string native_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString display_path(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-// Tells the manager whenever a document changes, so captions and commands
-// follow its unsaved-changes state.
+// Tells the manager whenever a document changes, so captions, commands,
+// the file watch and the recovery follow its unsaved-changes state. A step
+// over the whole area tells of every record: the listeners hear of its
+// first record and of its end, and at once whenever the unsaved-changes
+// state turns.
 class DocumentWatcher : public DocumentObserver {
  public:
-  explicit DocumentWatcher(std::function<void()> changed) : changed_(std::move(changed)) {}
-  void document_changed(int, const ChangeHint&) override { changed_(); }
-  void document_reverted() override { changed_(); }
+  DocumentWatcher(const TAreaDocument& doc, std::function<void()> changed)
+      : doc_(&doc), burst_([this, changed = std::move(changed)] {
+          told_dirty_ = doc_->is_dirty();
+          changed();
+        }) {}
+  void document_changed(int, const ChangeHint&) override { tell(); }
+  void document_reverted() override { tell(); }
 
  private:
-  std::function<void()> changed_;
+  void tell() { burst_.changed(doc_->is_dirty() != told_dirty_); }
+
+  const TAreaDocument* doc_;
+  ChangeBurst burst_;
+  bool told_dirty_ = false;  // the unsaved-changes state last told
 };
 
 }  // namespace
@@ -137,7 +149,7 @@ TAreaDocument* TDocManager::adopt(std::unique_ptr<TAreaDocument> doc, int templa
   auto entry = std::make_unique<OpenDocument>();
   entry->doc = std::move(doc);
   TAreaDocument* raw = entry->doc.get();
-  entry->watcher = std::make_unique<DocumentWatcher>([this, raw] { emit document_changed(raw); });
+  entry->watcher = std::make_unique<DocumentWatcher>(*raw, [this, raw] { emit document_changed(raw); });
   raw->attach(entry->watcher.get());
   open_.push_back(std::move(entry));
   if (!add_view(*raw, template_index)) add_view(*raw, 0);

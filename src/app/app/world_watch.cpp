@@ -26,11 +26,14 @@ TWorldWatch::TWorldWatch(thornApp& app, QObject* parent) : QObject(parent), app_
   connect(&timer_, &QTimer::timeout, this, [this] { run(true); });
   TDocManager& documents = app.documents();
   connect(&documents, &TDocManager::document_changed, this, &TWorldWatch::schedule);
-  connect(&documents, &TDocManager::view_created, this, [this] {
+  connect(&documents, &TDocManager::view_created, this, [this](TAreaView* view) {
+    // One more view of an area already open changes nothing the check sees.
+    if (!areas_seen_.insert(&view->document()).second) return;
     list_of_folder_.clear();  // a new document may bring a new folder
     schedule();
   });
   connect(&documents, &TDocManager::document_closed, this, [this](TAreaDocument* doc) {
+    areas_seen_.erase(doc);
     forget_list_of(doc);
     list_of_document_.erase(doc);
     list_of_folder_.clear();

@@ -71,6 +71,7 @@ class TWorldWatch : public QObject {
   std::map<std::string, std::string> list_of_folder_;
   std::map<std::string, std::string> canonical_;
   std::map<const TAreaDocument*, std::string> list_of_document_;
+  std::set<const TAreaDocument*> areas_seen_;  // documents with a view made
   QList<QThread*> threads_;
 };
 

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "app/app/change_burst.h"
 #include "app/app/commands.h"
 #include "app/app/editor_registry.h"
 #include "app/app/qt_text.h"
@@ -14,6 +15,7 @@
 #include "app/views/area_list_model.h"
 #include "app/views/list_box.h"
 #include "app/views/room_selection.h"
+#include "app/views/uniform_line_delegate.h"
 #include "core/docops/paste.h"
 #include "core/docops/record_ops.h"
 #include "core/docops/vnum_index.h"
@@ -26,6 +28,9 @@ namespace brg::app {
 namespace {
 
 constexpr int kSearchTextLimit = 255;
+// A few lines stored one after another (a dialog's OK and its browsing)
+// are each selected as they come.
+constexpr int kLinesSelectedAtOnce = 8;
 
 }  // namespace
 
@@ -56,10 +61,14 @@ TAreaListView::TAreaListView(TAreaDocument& doc, const ListViewKind& kind, Edito
   list_->setTextElideMode(Qt::ElideNone);
   list_->setWordWrap(false);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  // Lines are measured in batches, so a long list opens at once and the
-  // horizontal scroll bar still reaches the end of the longest line.
-  list_->setLayoutMode(QListView::Batched);
-  list_->setBatchSize(500);
+  // Every line gets the size of the widest drawn: a long list opens at
+  // once, and the horizontal scroll bar reaches the end of the lines seen.
+  auto* lines = new UniformLineDelegate([this] { list_->widest_line_changed(); }, list_);
+  list_->setItemDelegate(lines);
+  connect(list_, &TListBox::font_changed, this, [this, lines] {
+    lines->forget_widths();
+    list_->widest_line_changed();
+  });
   setFocusProxy(list_);
 
   connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -68,7 +77,13 @@ TAreaListView::TAreaListView(TAreaDocument& doc, const ListViewKind& kind, Edito
   });
   connect(list_, &TListBox::delete_key, this, &TAreaListView::delete_on_key);
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TAreaView::commands_changed);
-  connect(model_.get(), &TAreaListModel::line_stored, this, &TAreaListView::select_row);
+  // A stored line is selected; of a step over the whole collection, only
+  // its last line, once the step is over.
+  auto* stored = new ChangeBurst([this] { select_row(last_stored_.row()); }, this, kLinesSelectedAtOnce);
+  connect(model_.get(), &TAreaListModel::line_stored, this, [this, stored](int row) {
+    last_stored_ = QPersistentModelIndex(model_->index(row));
+    stored->changed();
+  });
   connect(model_.get(), &TAreaListModel::line_removed, this, &TAreaListView::after_removal);
   connect(model_.get(), &TAreaListModel::rebuilding, this, &TAreaListView::remember_place);
   connect(model_.get(), &TAreaListModel::rebuilt, this, &TAreaListView::restore_place);

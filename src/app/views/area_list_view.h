@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QString>
 #include <span>
 
@@ -79,6 +80,7 @@ class TAreaListView : public TAreaView {
   TFindResultsDialog* results_ = nullptr;
   int kept_selection_ = -1;
   int kept_top_ = 0;
+  QPersistentModelIndex last_stored_;  // to be selected at the end of a burst
 };
 
 }  // namespace brg::app

@@ -18,6 +18,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/app/change_burst.h"
 #include "app/app/qt_text.h"
 #include "app/views/olc_header_fields.h"
 #include "core/docops/edit_step.h"
@@ -51,7 +52,11 @@ QSpinBox* number_box(QWidget* parent) {
 }  // namespace
 
 TControlPanel::TControlPanel(TAreaDocument& doc, QWidget* parent)
-    : TAreaView(doc, QStringLiteral("Control Panel"), parent), model_(doc) {
+    : TAreaView(doc, QStringLiteral("Control Panel"), parent),
+      model_(doc),
+      // Each finds its mobile among all of them: a step over every mobile
+      // shows them once at its start and once at its end.
+      extremes_burst_(new ChangeBurst([this] { show_mobile_extremes(); }, this)) {
   ensure_open(doc);
   build();
   fill(model_.fields());
@@ -332,7 +337,7 @@ void TControlPanel::show_mobile_extremes() {
 // come as a revert.
 void TControlPanel::document_changed(int, const ChangeHint& hint) {
   if (hint.collection == kRooms) refresh();
-  if (hint.collection == kMobiles) show_mobile_extremes();
+  if (hint.collection == kMobiles) extremes_burst_->changed();
 }
 
 void TControlPanel::document_reverted() { refresh(); }

@@ -20,6 +20,7 @@ class QSpinBox;
 
 namespace brg::app {
 
+class ChangeBurst;
 class OlcHeaderFields;
 
 // "Control Panel": the area-wide data (name, recall room, #AREADATA; in
@@ -94,6 +95,7 @@ class TControlPanel : public TAreaView, public DocumentObserver {
   QWidget* refused_field(int field) const;
 
   ControlPanelModel model_;
+  ChangeBurst* extremes_burst_;
   RecordChoiceModel* recall_rows_;
   // What the fields showed when last filled, to tell the builder's edits.
   PanelFields shown_;

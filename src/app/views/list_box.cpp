@@ -1,44 +1,37 @@
 #include "app/views/list_box.h"
 
+#include <QEvent>
 #include <QKeyEvent>
-#include <QTimerEvent>
 
 namespace brg::app {
-namespace {
 
-// A selection and a top line are the most a view asks for at once.
-constexpr qsizetype kMaxPendingScrolls = 4;
-
-}  // namespace
-
-TListBox::TListBox(QWidget* parent) : QListView(parent) {}
+TListBox::TListBox(QWidget* parent) : UniformListView(parent) {}
 
 bool TListBox::laid_out() const {
   if (!model()) return true;
   const int rows = model()->rowCount(rootIndex());
-  // Lines not reached by the layout yet have no place.
   return rows == 0 || rectForIndex(model()->index(rows - 1, modelColumn(), rootIndex())).isValid();
 }
 
-void TListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
-  QListView::scrollTo(index, hint);
-  if (!index.isValid() || laid_out()) {
-    pending_.clear();
-    return;
-  }
-  if (pending_.size() == kMaxPendingScrolls) pending_.removeFirst();
-  pending_.append({QPersistentModelIndex(index), hint});
+// A new layout also asks the delegate again for the one size of the lines.
+// It waits for the event loop: a step over the whole area may widen the
+// widest line many times, and a layout asked for at once would be made
+// for each of its lines as it is shown changed.
+void TListBox::widest_line_changed() {
+  if (relayout_due_) return;
+  relayout_due_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        relayout_due_ = false;
+        scheduleDelayedItemsLayout();
+      },
+      Qt::QueuedConnection);
 }
 
-void TListBox::timerEvent(QTimerEvent* event) {
-  QListView::timerEvent(event);
-  if (!pending_.isEmpty() && laid_out()) repeat_scrolls();
-}
-
-void TListBox::repeat_scrolls() {
-  const QList<ScrollRequest> requests = std::exchange(pending_, {});
-  for (const ScrollRequest& request : requests)
-    if (request.index.isValid()) QListView::scrollTo(request.index, request.hint);
+void TListBox::changeEvent(QEvent* event) {
+  UniformListView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) emit font_changed();
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {
@@ -47,7 +40,7 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
     emit delete_key();
     return;
   }
-  QListView::keyPressEvent(event);
+  UniformListView::keyPressEvent(event);
 }
 
 }  // namespace brg::app

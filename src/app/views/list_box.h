@@ -1,41 +1,35 @@
 #pragma once
 
-#include <QList>
-#include <QListView>
-#include <QPersistentModelIndex>
+#include "app/views/uniform_list_view.h"
 
 namespace brg::app {
 
-// The list box of a list view. Long lists are laid out in batches, and
-// until the last batch is done the list cannot scroll to a line it has not
-// reached yet (it scrolls to the end of what it has): a scroll asked for
-// while the layout is unfinished is therefore made again once it is done.
+// The list box of a list view. Every line has the same size (one font, one
+// line height, the width of the widest line drawn), so a list of 32767
+// lines is laid out without measuring them: only the lines drawn are
+// shaped. Its delegate gives that one size.
 // Del, without modifiers, is offered to the view as delete_key().
-class TListBox : public QListView {
+class TListBox : public UniformListView {
   Q_OBJECT
 
  public:
   explicit TListBox(QWidget* parent = nullptr);
 
-  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-  // Whether every line has its place (the batches are done).
+  // Whether every line has its place.
   bool laid_out() const;
+  // The lines' widest width changed: the lines are laid out again.
+  void widest_line_changed();
 
  signals:
   void delete_key();
+  void font_changed();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void timerEvent(QTimerEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
-  struct ScrollRequest {
-    QPersistentModelIndex index;
-    ScrollHint hint;
-  };
-  void repeat_scrolls();
-
-  QList<ScrollRequest> pending_;
+  bool relayout_due_ = false;
 };
 
 }  // namespace brg::app

@@ -15,6 +15,7 @@
 #include "app/app/system_beep.h"
 #include "app/views/area_list_model.h"
 #include "app/views/room_selection.h"
+#include "app/views/uniform_list_view.h"
 #include "app/views/view_tooltip.h"
 #include "core/docops/record_ops.h"
 #include "core/docops/vnum_index.h"
@@ -31,7 +32,7 @@ TMapView::TMapView(TAreaDocument& doc, EditorRegistry& editors, QWidget* parent)
     : TAreaView(doc, QStringLiteral("Map"), parent),
       editors_(&editors),
       model_(std::make_unique<TAreaListModel>(doc, kRooms, false)),
-      list_(new QListView(this)) {
+      list_(new UniformListView(this)) {
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
   // While the model changes, the list moves its current line by itself;
@@ -48,7 +49,6 @@ TMapView::TMapView(TAreaDocument& doc, EditorRegistry& editors, QWidget* parent)
   connect(model_.get(), &QAbstractItemModel::modelReset, this, release);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->setUniformItemSizes(true);
   list_->setLayoutMode(QListView::Batched);
   list_->setBatchSize(500);
   // The model follows the document first; the view then puts the
