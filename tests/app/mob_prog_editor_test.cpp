@@ -117,7 +117,7 @@ class MobProgEditorTest : public QObject {
     const ProgLanguage* merc = find_prog_language("merc22");
     QCOMPARE(program_editor_language(AreaFormat::Merc2, "", inline_only), merc);
     QCOMPARE(program_editor_language(AreaFormat::Merc2, "", {}), merc);
-    QCOMPARE(program_editor_language(AreaFormat::Merc2, "", with_file), nullptr);
+    QCOMPARE(program_editor_language(AreaFormat::Merc2, "", with_file), merc);  // files are edited too
     QCOMPARE(program_editor_language(AreaFormat::Merc2, "merc21", inline_only), nullptr);
     QCOMPARE(program_editor_language(AreaFormat::ROM24, "", inline_only), nullptr);
     QCOMPARE(program_editor_language(AreaFormat::Ogham16NT, "", inline_only), nullptr);

@@ -385,6 +385,7 @@ bool TMobDialog::store() {
   {
     EditStep step(*doc_, format(position_ < 0 ? "Add Mobile #%d" : "Edit Mobile #%d", working_->vnum));
     store_mobile(*doc_, *working_, position_);
+    share_program_files(*doc_, *working_);
     if (programs_) store_programs(*doc_, std::move(*programs_), "Edit Programs");
     programs_.reset();
   }

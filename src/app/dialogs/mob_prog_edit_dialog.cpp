@@ -37,6 +37,8 @@ TMobProgEditDialog::TMobProgEditDialog(thornApp& app, const TMobile& mobile, con
                                        std::vector<TMobProgData>& programs, QWidget* parent)
     : TMobProgEditDialog(app, mobile, std::make_unique<MobProgEditModel>(language, programs, mobile.doc), {}, parent) {
   auto* model = static_cast<MobProgEditModel*>(model_.get());
+  model->set_mobile_vnum(mobile.vnum);
+  if (row_ >= 0) show_program();
   commit_ = [model, &programs] {
     if (model->programs() != programs) programs = model->programs();
   };
@@ -125,6 +127,11 @@ void TMobProgEditDialog::build() {
   auto* right_layout = new QVBoxLayout(right);
   right_layout->setContentsMargins(0, 0, 0, 0);
   right_layout->addWidget(read_only_);
+  source_ = new QLabel(this);
+  source_->setObjectName(QStringLiteral("source"));
+  source_->setWordWrap(true);
+  source_->hide();
+  right_layout->addWidget(source_);
   right_layout->addWidget(code_, 1);
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(left);
@@ -243,14 +250,17 @@ void TMobProgEditDialog::select(int row) {
   for (QWidget* w : std::initializer_list<QWidget*>{trigger_, argument_, code_}) w->setEnabled(any);
   if (olc_)
     for (QWidget* w : std::initializer_list<QWidget*>{program_vnum_, new_program_}) w->setEnabled(any);
-  buttons_[1]->setEnabled(any);
-  buttons_[2]->setEnabled(any && row > 0);
-  buttons_[3]->setEnabled(any && row + 1 < model_->size());
+  // A file's programs are the file's: they go or move only with it.
+  const bool own = any && !model_->fixed(row);
+  buttons_[1]->setEnabled(own);
+  buttons_[2]->setEnabled(own && row > 0);
+  buttons_[3]->setEnabled(own && row + 1 < model_->size());
   if (!any) {
     code_->set_program(&model_->language(), {}, {}, {});
     trigger_->clear();
     argument_->clear();
     read_only_->hide();
+    source_->hide();
     if (olc_) {
       program_vnum_->clear();
       users_->clear();
@@ -268,6 +278,9 @@ void TMobProgEditDialog::show_program() {
   code_->editor()->setReadOnly(!reason.empty());
   read_only_->setText(to_qt(reason));
   read_only_->setVisible(!reason.empty());
+  const std::string source = model_->source_text(row_);
+  source_->setText(to_qt(source));
+  source_->setVisible(!source.empty());
   if (!olc_) return;
   {
     const QSignalBlocker block(program_vnum_);
@@ -328,7 +341,7 @@ void TMobProgEditDialog::add() {
 }
 
 void TMobProgEditDialog::remove() {
-  if (row_ < 0) return;
+  if (row_ < 0 || model_->fixed(row_)) return;
   const int next = model_->remove(row_);
   row_ = -1;
   fill_list();

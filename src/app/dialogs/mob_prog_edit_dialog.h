@@ -61,6 +61,8 @@ class TMobProgEditDialog : public QDialog {
   QLabel* users() const { return users_; }
   // Why the selected code cannot be edited; hidden when it can.
   QLabel* read_only_reason() const { return read_only_; }
+  // Where the selected program comes from when other mobiles share it.
+  QLabel* source() const { return source_; }
 
  private:
   TMobProgEditDialog(thornApp& app, const TMobile& mobile, std::unique_ptr<ProgListModel> model,
@@ -97,6 +99,7 @@ class TMobProgEditDialog : public QDialog {
   QPushButton* new_program_ = nullptr;
   QLabel* users_ = nullptr;
   QLabel* read_only_ = nullptr;
+  QLabel* source_ = nullptr;
 };
 
 }  // namespace brg::app

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/docops/program_ops.h"
 #include "core/mobprog/prog_checker.h"
+#include "core/model/area_document.h"
+#include "core/model/text_util.h"
 
 namespace brg::app {
 
@@ -81,10 +84,28 @@ int ProgListModel::error_count() const {
 }
 
 const ProgLanguage* program_editor_language(AreaFormat format, std::string_view chosen_server,
-                                            const std::vector<TMobProgData>& programs) {
-  for (const TMobProgData& program : programs)
-    if (!program.file_name.empty()) return nullptr;
+                                            const std::vector<TMobProgData>&) {
   return document_prog_language(format, chosen_server);
+}
+
+std::string MobProgEditModel::read_only_reason(int row) const {
+  const std::string& file = programs_[size_t(row)].file_name;
+  if (file.empty() || !doc_ || program_file_was_read(*doc_, file)) return {};
+  return format("The MOBprogram file %s was not read with this area, so it cannot be written back: its programs "
+                "are shown, not edited.",
+                file.c_str());
+}
+
+std::string MobProgEditModel::source_text(int row) const {
+  const std::string& file = programs_[size_t(row)].file_name;
+  if (file.empty()) return {};
+  const std::vector<std::string> others = doc_ ? program_file_users(*doc_, file, mobile_vnum_)
+                                               : std::vector<std::string>{};
+  std::string text = format("From the MOBprogram file %s", file.c_str());
+  if (others.empty()) return text + ", which no other mobile of the area names.";
+  text += format("; editing changes it for the %zu other mobile(s) that name it too:", others.size());
+  for (const std::string& other : others) text += "\n" + other;
+  return text;
 }
 
 }  // namespace brg::app

@@ -28,6 +28,12 @@ class ProgListModel {
   // Whether a row's code may be changed (a program file that could not be
   // read may not), and why not.
   virtual std::string read_only_reason(int row) const { return {}; }
+  // Where a row's program comes from when it is shared with other mobiles
+  // (a program file); empty for the mobile's own.
+  virtual std::string source_text(int row) const { return {}; }
+  // Whether the row belongs to a group whose order the mobile does not own
+  // (the programs of a file): it is neither deleted nor moved alone.
+  virtual bool fixed(int row) const { return false; }
 
   // A new row after `row` (-1: at the end): a greet trigger with its
   // argument filled in. Returns its row.
@@ -92,6 +98,12 @@ class MobProgEditModel : public ProgListModel {
   int add(int row) override;
   int remove(int row) override { return remove_from(programs_, row); }
   int move(int row, int delta) override { return move_in(programs_, row, delta); }
+  std::string read_only_reason(int row) const override;
+  std::string source_text(int row) const override;
+  bool fixed(int row) const override { return !programs_[size_t(row)].file_name.empty(); }
+
+  // The mobile being edited, which the users of a file leave out.
+  void set_mobile_vnum(int vnum) { mobile_vnum_ = vnum; }
 
   static std::string row_text(const TMobProgData& program);
   using ProgListModel::row_text;
@@ -99,11 +111,11 @@ class MobProgEditModel : public ProgListModel {
  private:
   std::vector<TMobProgData> programs_;
   TAreaDocument* doc_;
+  int mobile_vnum_ = -1;
 };
 
 // The language a mobile's programs are edited in: the document's server's,
-// when it runs programs and every program is written inline (programs read
-// from program files stay read-only). Null: show them read-only.
+// when it runs programs. Null: show them read-only.
 const ProgLanguage* program_editor_language(AreaFormat format, std::string_view chosen_server,
                                             const std::vector<TMobProgData>& programs);
 

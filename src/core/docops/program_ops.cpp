@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/docops/edit_step.h"
+#include "core/docops/record_ops.h"
 #include "core/io/write/olc_range.h"
 #include "core/model/area_document.h"
 #include "core/model/text_util.h"
@@ -150,6 +151,43 @@ int32_t paste_program(TAreaDocument& doc, std::string& note) {
   programs.push_back(program);
   store_programs(doc, std::move(programs), format("Paste Program #%d", program.vnum));
   return program.vnum;
+}
+
+void share_program_files(TAreaDocument& doc, const TMobile& mobile) {
+  for (const TProgramFile& file : doc.program_files) {
+    std::vector<const TMobProgData*> now;
+    for (const TMobProgData& program : mobile.mobprogs)
+      if (program.file_name == file.name && now.size() < file.programs.size()) now.push_back(&program);
+    if (now.empty()) continue;
+    for (size_t i = 0; i < doc.mobiles.size(); ++i) {
+      const TMobile& other = doc.mobiles[i];
+      if (other.vnum == mobile.vnum) continue;
+      TMobile copy = other;
+      size_t k = 0;
+      for (TMobProgData& program : copy.mobprogs)
+        if (program.file_name == file.name) program = *now[k++ % now.size()];
+      if (copy.mobprogs != other.mobprogs) store_mobile(doc, copy, long(i));
+    }
+  }
+}
+
+std::vector<std::string> program_file_users(const TAreaDocument& doc, const std::string& file, int except_vnum) {
+  std::vector<std::string> users;
+  for (const TMobile& mobile : doc.mobiles) {
+    if (mobile.vnum == except_vnum) continue;
+    for (const TMobProgData& program : mobile.mobprogs)
+      if (program.file_name == file) {
+        users.push_back(mobile.describe());
+        break;
+      }
+  }
+  return users;
+}
+
+bool program_file_was_read(const TAreaDocument& doc, const std::string& file) {
+  for (const TProgramFile& known : doc.program_files)
+    if (known.name == file) return true;
+  return false;
 }
 
 }  // namespace brg

@@ -48,4 +48,13 @@ void copy_program(TAreaDocument& doc, int32_t vnum);
 // clipboard holds no program (the user is told). `note` says a new vnum.
 int32_t paste_program(TAreaDocument& doc, std::string& note);
 
+// Programs from files: a file's programs are the same for every mobile that
+// names it. After `mobile` was stored, every other mobile of the area naming
+// one of its files gets the file's programs as `mobile` now has them (each
+// a stored record of the current step).
+void share_program_files(TAreaDocument& doc, const TMobile& mobile);
+// The other mobiles of the area that name the file: "#3001 the guard" each.
+std::vector<std::string> program_file_users(const TAreaDocument& doc, const std::string& file, int except_vnum);
+bool program_file_was_read(const TAreaDocument& doc, const std::string& file);
+
 }  // namespace brg
