@@ -2,6 +2,7 @@
 // lines (shared programs, New Program, missing programs, one undo step) and
 // the "MOBprograms" view of the area's program records.
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -277,6 +278,35 @@ class OlcProgramsTest : public QObject {
     QCOMPARE(find_program(*area.doc, 9805)->code, std::string("mob echo hi\r\n"));
     area.doc->history().undo();
     QVERIFY(!find_program(*area.doc, 9805));
+  }
+
+  // Every mobile with trigger lines of the OLC sets goes through the editor,
+  // each line shown, and OK: the saved bytes do not change.
+  void corpus_trigger_lines_pass_the_editor_unchanged() {
+    int edited = 0;
+    for (const char* set : {"rom24/forgottenlegends", "rom24/rom24b6-romolc"}) {
+      const QString folder = QStringLiteral(BRG_CORPUS_DIR "/") + QString::fromLatin1(set);
+      if (!QDir(folder).exists()) continue;
+      for (const QString& name : QDir(folder).entryList({QStringLiteral("*.are")}, QDir::Files, QDir::Name)) {
+        MobArea area(AreaFormat::ROM24OLC);
+        area.gui.ui.default_answer = Answer::Yes;  // keep what the server would refuse
+        if (!area.load_file((folder + QLatin1Char('/') + name).toStdString(), folder.toStdString())) continue;
+        const std::string plain = area.saved();
+        for (size_t i = 0; i < area.doc->mobiles.size(); ++i) {
+          const TMobile& mobile = area.doc->mobiles[i];
+          if (mobile.triggers.empty()) continue;
+          TMobDialog dialog(*area.gui.app, *area.doc, mobile, long(i));
+          in_editor(dialog, [](TMobProgEditDialog& editor) {
+            for (int row = 0; row < editor.list()->count(); ++row) editor.list()->setCurrentRow(row);
+            editor.accept();
+          });
+          dialog.accept();
+          ++edited;
+        }
+        QVERIFY2(area.saved() == plain, qPrintable(name));
+      }
+    }
+    if (!edited) QSKIP("no corpus");
   }
 };
 
