@@ -56,7 +56,7 @@ class DocumentsTest : public QObject {
     QStringList names;
     for (const DocTemplate& t : gui.app->documents().templates()) names.append(t.view_name);
     QCOMPARE(names, (QStringList{"Rooms", "Objects", "Mobiles", "Helps", "Shops", "Resets", "Mob Resets", "Map",
-                                 "Area Map", "Control Panel"}));
+                                 "Area Map", "Control Panel", "MOBprograms"}));
     QVERIFY(gui.app->documents().templates().first().shown_in_file_dialogs);
     // Every kind of view is offered, the map and the control panel too.
     QCOMPARE(gui.app->documents().available_view_names(), names);

@@ -117,7 +117,7 @@ class MobProgEditorTest : public QObject {
     const ProgLanguage* merc = find_prog_language("merc22");
     QCOMPARE(program_editor_language(AreaFormat::Merc2, "", inline_only), merc);
     QCOMPARE(program_editor_language(AreaFormat::Merc2, "", {}), merc);
-    QCOMPARE(program_editor_language(AreaFormat::Merc2, "", with_file), nullptr);
+    QCOMPARE(program_editor_language(AreaFormat::Merc2, "", with_file), merc);  // files are edited too
     QCOMPARE(program_editor_language(AreaFormat::Merc2, "merc21", inline_only), nullptr);
     QCOMPARE(program_editor_language(AreaFormat::ROM24, "", inline_only), nullptr);
     QCOMPARE(program_editor_language(AreaFormat::Ogham16NT, "", inline_only), nullptr);
@@ -268,6 +268,42 @@ class MobProgEditorTest : public QObject {
     dialog.accept();
     QVERIFY(!area.doc->is_dirty());
     QCOMPARE(area.doc->mobiles[0].mobprogs[1].commands, std::string("say ouch\n"));
+  }
+
+  // Programs from a file: shown with the file and the other mobiles naming
+  // it; read-only while the area did not read the file; an edit reaches
+  // every mobile naming the file, in one step.
+  void file_programs_are_shared_by_their_mobiles() {
+    MobArea area(AreaFormat::Merc2, "MOBprogs=1\n");
+    add_mobile(*area.doc, 3000, {program("greet_prog", "100", "say Halt!\n", "guard.prg"), program("rand_prog", "5", "yawn\n")});
+    add_mobile(*area.doc, 3001, {program("greet_prog", "100", "say Halt!\n", "guard.prg")});
+    area.doc->set_dirty(false);
+    TMobDialog dialog(*area.gui.app, *area.doc, area.doc->mobiles[0], 0);
+    in_editor(dialog, [](TMobProgEditDialog& editor) {
+      QVERIFY(editor.read_only_reason()->isVisibleTo(&editor));
+      QVERIFY(editor.read_only_reason()->text().contains(QStringLiteral("guard.prg was not read")));
+      QVERIFY(editor.code()->editor()->isReadOnly());
+      QVERIFY(!editor.button(QStringLiteral("Delete"))->isEnabled());
+      editor.reject();
+    });
+    area.doc->program_files.push_back({"guard.prg", "guard.prg", "\n", {area.doc->mobiles[1].mobprogs[0]}});
+    in_editor(dialog, [](TMobProgEditDialog& editor) {
+      QVERIFY(!editor.read_only_reason()->isVisibleTo(&editor));
+      QVERIFY(editor.source()->text().contains(QStringLiteral("guard.prg")));
+      QVERIFY(editor.source()->text().contains(QStringLiteral("#3001")));
+      QVERIFY(!editor.button(QStringLiteral("Down"))->isEnabled());
+      set_code(editor, "say Stop!\n");
+      editor.list()->setCurrentRow(1);
+      QVERIFY(editor.source()->isHidden());
+      QVERIFY(editor.button(QStringLiteral("Delete"))->isEnabled());
+      editor.accept();
+    });
+    dialog.accept();
+    QCOMPARE(area.doc->mobiles[0].mobprogs[0].commands, std::string("say Stop!\n"));
+    QCOMPARE(area.doc->mobiles[1].mobprogs[0].commands, std::string("say Stop!\n"));
+    area.doc->history().undo();
+    QCOMPARE(area.doc->mobiles[1].mobprogs[0].commands, std::string("say Halt!\n"));
+    QCOMPARE(area.doc->mobiles[0].mobprogs[0].commands, std::string("say Halt!\n"));
   }
 
   // Every mobile of the Merc 2.2 set with inline programs goes through the

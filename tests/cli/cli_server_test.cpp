@@ -127,22 +127,32 @@ TEST_F(CliServerTest, WorldsConvertBetweenTheTwoFormsOfRom24WithAReport) {
             std::string::npos);
 
   // An OLC world back to classic ROM 2.4 and to Merc 2.x: every program and
-  // trigger line gets its report line.
+  // trigger line gets its report line. Classic ROM 2.4 runs no programs, so
+  // they are dropped; Merc 2.2 runs them inline.
   dir.write("olc/lane.are", kLaneOlc);
   for (const char* to : {"rom24", "merc2"}) {
-    const std::string out = dir.file(std::string(to) == "rom24" ? "back" : "merc");
+    const bool merc = std::string(to) == "merc2";
+    const std::string out = dir.file(merc ? "merc" : "back");
     CliResult back =
         cli(std::string("convert --from rom24 --to ") + to + " --adapt --out-dir '" + out + "' '" + dir.file("olc/area.lst") + "'");
     EXPECT_EQ(back.status, 0) << back.err;
     const std::string report = read_file(out + "/conversion-report.txt");
-    for (const char* line : {"lane.are: program #9800: program #9800 dropped",
-                             "lane.are: program #9802: program #9802 dropped",
-                             "lane.are: mobile #9800: trigger line SPEECH 9801 fine day dropped",
-                             "lane.are: mobile #9801: trigger line RANDOM 9802 10 dropped"})
+    const std::vector<const char*> lines =
+        merc ? std::vector<const char*>{"lane.are: program #9800: program #9800 written inline",
+                                        "lane.are: program #9802: program #9802 written inline",
+                                        "lane.are: mobile #9800: trigger line SPEECH 9801 fine day written inline as "
+                                        "speech_prog",
+                                        "lane.are: mobile #9801: trigger line RANDOM 9802 10 written inline as rand_prog"}
+             : std::vector<const char*>{"lane.are: program #9800: program #9800 dropped",
+                                        "lane.are: program #9802: program #9802 dropped",
+                                        "lane.are: mobile #9800: trigger line SPEECH 9801 fine day dropped",
+                                        "lane.are: mobile #9801: trigger line RANDOM 9802 10 dropped"};
+    for (const char* line : lines)
       EXPECT_NE(report.find(line), std::string::npos) << to << ": " << line << "\n" << report;
     const std::string area = read_file(out + "/lane.are");
     EXPECT_EQ(area.find("#MOBPROGS"), std::string::npos) << area;
     EXPECT_EQ(area.find("#AREADATA"), std::string::npos);
+    EXPECT_EQ(area.find(">speech_prog p fine day~") != std::string::npos, merc) << area;
   }
 }
 

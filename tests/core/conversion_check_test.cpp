@@ -71,7 +71,8 @@ const ClassCase kCases[] = {
        prog.commands = "say hello";
        m.mobprogs.push_back(prog);
      },
-     FindingClass::MobProg, ServerTakes::Refused, "1 MOBprogram(s): EnvyMud 1.0 reads none", "1 MOBprogram(s) dropped",
+     FindingClass::MobProg, ServerTakes::Refused, "MOBprogram greet_prog 100: EnvyMud 1.0 reads none",
+     "MOBprogram greet_prog 100 dropped",
      [](const TAreaDocument& d) { return d.mobiles[0].mobprogs.empty(); }},
     {"race for envy", "envy22", AreaFormat::Envy2,
      [](TAreaDocument& d) { add_mobile(d, 102).race_name = "centipede"; }, FindingClass::Race, ServerTakes::Logged,

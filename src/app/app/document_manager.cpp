@@ -15,10 +15,12 @@
 #include "app/app/save_conversion.h"
 #include "app/app/world_renumber.h"
 #include "app/dialogs/conversion_dialog.h"
+#include "app/app/editor_registry.h"
 #include "app/views/area_list_view.h"
 #include "app/views/area_map_view.h"
 #include "app/views/control_panel.h"
 #include "app/views/map_view.h"
+#include "app/views/programs_view.h"
 #include "core/model/area_document.h"
 #include "core/model/area_format.h"
 #include "core/settings/app_settings.h"
@@ -101,6 +103,12 @@ TDocManager::TDocManager(AppSettings& settings, EditorRegistry& editors, QObject
                                     renumber_in_world(*this, *settings_, area, first, mode);
                                   };
                                   return panel;
+                                }});
+  templates_.append(DocTemplate{QString::fromLatin1(TProgramsView::kViewName), false,
+                                [this](TAreaDocument& doc) -> TAreaView* {
+                                  return new TProgramsView(doc, [this](TAreaDocument& d, int32_t vnum, bool is_new) {
+                                    editors_->edit_program(d, vnum, is_new);
+                                  });
                                 }});
   templates_[0].shown_in_file_dialogs = true;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "core/docops/record_editor.h"
@@ -21,6 +22,12 @@ class EditorRegistry : public RecordEditor {
   void set_help_editor(Runner<THelpData> run) { help_ = std::move(run); }
   void set_shop_editor(Runner<TShopData> run) { shop_ = std::move(run); }
   void set_mob_reset_editor(Runner<TMobReset> run) { mob_reset_ = std::move(run); }
+  // The OLC form's program records, by vnum; `is_new` for one not stored yet.
+  using ProgramRunner = std::function<void(TAreaDocument&, int32_t vnum, bool is_new)>;
+  void set_program_editor(ProgramRunner run) { program_ = std::move(run); }
+  void edit_program(TAreaDocument& doc, int32_t vnum, bool is_new) const {
+    if (program_) program_(doc, vnum, is_new);
+  }
 
   // Whether Edit item and Add do something for a collection. Single resets
   // have no dialog by design: their Edit answers with a message.
@@ -40,6 +47,7 @@ class EditorRegistry : public RecordEditor {
   Runner<THelpData> help_;
   Runner<TShopData> shop_;
   Runner<TMobReset> mob_reset_;
+  ProgramRunner program_;
 };
 
 }  // namespace brg::app

@@ -9,7 +9,9 @@
 #include "app/dialogs/mob_reset_dialog.h"
 #include "app/dialogs/object_dialog.h"
 #include "app/dialogs/room_dialog.h"
+#include "app/dialogs/program_code_dialog.h"
 #include "app/dialogs/shop_dialog.h"
+#include "core/docops/program_ops.h"
 
 namespace brg::app {
 
@@ -33,6 +35,11 @@ void install_record_editors(thornApp& app) {
   });
   editors.set_mob_reset_editor([&app](TAreaDocument& doc, TMobReset& mob_reset, long position) {
     TMobResetDialog(app, doc, mob_reset, position, true, QApplication::activeWindow()).exec();
+  });
+  editors.set_program_editor([&app](TAreaDocument& doc, int32_t vnum, bool is_new) {
+    const TMobProgCode* stored = find_program(doc, vnum);
+    const TMobProgCode program = stored ? *stored : TMobProgCode{vnum, {}};
+    TProgramCodeDialog(app, doc, program, is_new || !stored, QApplication::activeWindow()).exec();
   });
 }
 

@@ -27,6 +27,7 @@
 #include "app/dialogs/mob_prog_dialog.h"
 #include "app/dialogs/mob_prog_edit_dialog.h"
 #include "app/dialogs/mob_prog_edit_model.h"
+#include "core/docops/program_ops.h"
 #include "app/dialogs/record_fields.h"
 #include "app/dialogs/reset_room_dialog.h"
 #include "app/dialogs/rom_mob_dialog.h"
@@ -384,6 +385,9 @@ bool TMobDialog::store() {
   {
     EditStep step(*doc_, format(position_ < 0 ? "Add Mobile #%d" : "Edit Mobile #%d", working_->vnum));
     store_mobile(*doc_, *working_, position_);
+    share_program_files(*doc_, *working_);
+    if (programs_) store_programs(*doc_, std::move(*programs_), "Edit Programs");
+    programs_.reset();
   }
   tildes.tell(this, app_->ui(), kCaptionApp);
   return true;
@@ -462,9 +466,18 @@ void TMobDialog::open_resets() {
 }
 
 void TMobDialog::open_mobprogs() {
-  // Trigger lines of the OLC form name shared program records, which the
-  // editor does not edit yet: they are shown as they are.
+  // Trigger lines of the OLC form name shared program records, which only
+  // QuickMUD reads.
   const bool olc_programs = !working_->triggers.empty() || dialect(format_).olc_form;
+  if (olc_programs) {
+    const ProgLanguage* language = document_prog_language(format_, app_->settings().reading_server());
+    if (!language || language->bracket_checks) language = find_prog_language("quickmud");
+    if (!programs_) programs_ = doc_->programs;
+    TMobProgEditDialog dialog(*app_, *doc_, *working_, *language, working_->triggers, *programs_, this);
+    run_dialog(dialog);
+    if (*programs_ == doc_->programs) programs_.reset();
+    return;
+  }
   if (const ProgLanguage* language =
           olc_programs ? nullptr
                        : program_editor_language(format_, app_->settings().reading_server(), working_->mobprogs)) {

@@ -4,11 +4,13 @@
 #include <QList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/model/area_format.h"
+#include "core/model/olc_area.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -97,6 +99,9 @@ class TMobDialog : public QDialog {
   TAreaDocument* doc_;
   long position_;
   std::unique_ptr<TMobile> working_;
+  // The area's program records as the OLC program editor left them; stored
+  // with the mobile, as one step.
+  std::optional<std::vector<TMobProgCode>> programs_;
   AreaFormat format_;
   std::vector<std::string> profile_spec_funs_;
   int spec_filled_ = -1;

@@ -16,6 +16,8 @@
 #include "app/app/thorn_app.h"
 #include "app/dialogs/latin1_fields.h"
 #include "app/dialogs/mob_prog_edit_model.h"
+#include "app/dialogs/olc_prog_edit_model.h"
+#include "app/editors/code_editor.h"
 #include "app/editors/program_code_pane.h"
 #include "core/model/mobile.h"
 #include "core/settings/app_settings.h"
@@ -33,10 +35,31 @@ constexpr const char* kSupportOff =
 
 TMobProgEditDialog::TMobProgEditDialog(thornApp& app, const TMobile& mobile, const ProgLanguage& language,
                                        std::vector<TMobProgData>& programs, QWidget* parent)
-    : QDialog(parent),
-      app_(&app),
-      programs_(&programs),
-      model_(std::make_unique<MobProgEditModel>(language, programs, mobile.doc)) {
+    : TMobProgEditDialog(app, mobile, std::make_unique<MobProgEditModel>(language, programs, mobile.doc), {}, parent) {
+  auto* model = static_cast<MobProgEditModel*>(model_.get());
+  model->set_mobile_vnum(mobile.vnum);
+  if (row_ >= 0) show_program();
+  commit_ = [model, &programs] {
+    if (model->programs() != programs) programs = model->programs();
+  };
+}
+
+TMobProgEditDialog::TMobProgEditDialog(thornApp& app, const TAreaDocument& doc, const TMobile& mobile,
+                                       const ProgLanguage& language, std::vector<TMobTrigger>& lines,
+                                       std::vector<TMobProgCode>& programs, QWidget* parent)
+    : TMobProgEditDialog(app, mobile,
+                         std::make_unique<OlcProgEditModel>(language, lines, programs, doc, mobile.vnum), {}, parent) {
+  commit_ = [this, &lines, &programs] {
+    if (olc_->lines() != lines) lines = olc_->lines();
+    std::vector<TMobProgCode> kept = olc_->programs();
+    if (kept != programs) programs = std::move(kept);
+  };
+}
+
+TMobProgEditDialog::TMobProgEditDialog(thornApp& app, const TMobile& mobile, std::unique_ptr<ProgListModel> model,
+                                       std::function<void()> commit, QWidget* parent)
+    : QDialog(parent), app_(&app), model_(std::move(model)), commit_(std::move(commit)) {
+  olc_ = dynamic_cast<OlcProgEditModel*>(model_.get());
   setWindowTitle(QString::fromLatin1(kCaption));
   build();
   auto* title = findChild<QLineEdit*>(QStringLiteral("title"));
@@ -93,11 +116,26 @@ void TMobProgEditDialog::build() {
   left_layout->addWidget(trigger_);
   left_layout->addWidget(argument_label_);
   left_layout->addWidget(argument_);
+  if (olc_) build_program_row(left_layout);
 
   code_ = new ProgramCodePane(app_->fixed_font(), this);
+  read_only_ = new QLabel(this);
+  read_only_->setObjectName(QStringLiteral("read_only"));
+  read_only_->setWordWrap(true);
+  read_only_->hide();
+  auto* right = new QWidget(this);
+  auto* right_layout = new QVBoxLayout(right);
+  right_layout->setContentsMargins(0, 0, 0, 0);
+  right_layout->addWidget(read_only_);
+  source_ = new QLabel(this);
+  source_->setObjectName(QStringLiteral("source"));
+  source_->setWordWrap(true);
+  source_->hide();
+  right_layout->addWidget(source_);
+  right_layout->addWidget(code_, 1);
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(left);
-  splitter->addWidget(code_);
+  splitter->addWidget(right);
   splitter->setStretchFactor(1, 3);
   splitter->setChildrenCollapsible(false);
   splitter->setSizes({260, 600});
@@ -121,6 +159,57 @@ void TMobProgEditDialog::build() {
   resize(860, 520);
 }
 
+void TMobProgEditDialog::build_program_row(QVBoxLayout* layout) {
+  program_vnum_ = new QLineEdit(this);
+  program_vnum_->setObjectName(QStringLiteral("program_vnum"));
+  auto* label = new QLabel(QStringLiteral("Pr&ogram vnum:"), this);
+  label->setBuddy(program_vnum_);
+  connect(program_vnum_, &QLineEdit::textEdited, this, &TMobProgEditDialog::change_program_vnum);
+  new_program_ = new QPushButton(QStringLiteral("&New Program"), this);
+  new_program_->setAutoDefault(false);
+  connect(new_program_, &QPushButton::clicked, this, &TMobProgEditDialog::new_program);
+  buttons_.push_back(new_program_);
+  users_ = new QLabel(this);
+  users_->setObjectName(QStringLiteral("users"));
+  users_->setWordWrap(true);
+  users_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* row = new QHBoxLayout;
+  row->addWidget(program_vnum_, 1);
+  row->addWidget(new_program_);
+  layout->addWidget(label);
+  layout->addLayout(row);
+  layout->addWidget(users_);
+}
+
+void TMobProgEditDialog::change_program_vnum(const QString& text) {
+  if (row_ < 0 || text.isEmpty()) return;
+  bool number = false;
+  const qlonglong vnum = text.toLongLong(&number);
+  if (!number || vnum < 1 || vnum > 2147483647 || text.trimmed() != text) {
+    app_->ui().error(kCaption, "The program vnum must be a number from 1 to 2147483647.");
+    program_vnum_->setText(QString::number(olc_->program_vnum(row_)));
+    program_vnum_->setFocus();
+    return;
+  }
+  if (!keep_code()) {
+    program_vnum_->setText(QString::number(olc_->program_vnum(row_)));
+    return;
+  }
+  olc_->set_program_vnum(row_, int32_t(vnum));
+  list_->item(row_)->setText(to_qt(model_->row_text(row_)));
+  const int at = program_vnum_->cursorPosition();
+  show_program();
+  program_vnum_->setCursorPosition(at);
+}
+
+void TMobProgEditDialog::new_program() {
+  if (row_ < 0 || !keep_code()) return;
+  olc_->new_program(row_);
+  list_->item(row_)->setText(to_qt(model_->row_text(row_)));
+  show_program();
+  code_->setFocus();
+}
+
 QPushButton* TMobProgEditDialog::button(const QString& text) const {
   for (QPushButton* b : buttons_)
     if (b->text().remove(QLatin1Char('&')) == text) return b;
@@ -130,7 +219,7 @@ QPushButton* TMobProgEditDialog::button(const QString& text) const {
 void TMobProgEditDialog::fill_list() {
   const QSignalBlocker block(list_);
   list_->clear();
-  for (const TMobProgData& program : model_->programs()) list_->addItem(to_qt(MobProgEditModel::row_text(program)));
+  for (int row = 0; row < model_->size(); ++row) list_->addItem(to_qt(model_->row_text(row)));
   list_->setCurrentRow(row_);
 }
 
@@ -142,7 +231,7 @@ bool TMobProgEditDialog::keep_code() {
     code_->setFocus();
     return false;
   }
-  model_->program(row_).commands = *text;
+  if (code_->changed()) model_->set_code(row_, *text);
   return true;
 }
 
@@ -159,42 +248,67 @@ void TMobProgEditDialog::select(int row) {
   }
   const bool any = row >= 0;
   for (QWidget* w : std::initializer_list<QWidget*>{trigger_, argument_, code_}) w->setEnabled(any);
-  buttons_[1]->setEnabled(any);
-  buttons_[2]->setEnabled(any && row > 0);
-  buttons_[3]->setEnabled(any && row + 1 < model_->size());
+  if (olc_)
+    for (QWidget* w : std::initializer_list<QWidget*>{program_vnum_, new_program_}) w->setEnabled(any);
+  // A file's programs are the file's: they go or move only with it.
+  const bool own = any && !model_->fixed(row);
+  buttons_[1]->setEnabled(own);
+  buttons_[2]->setEnabled(own && row > 0);
+  buttons_[3]->setEnabled(own && row + 1 < model_->size());
   if (!any) {
     code_->set_program(&model_->language(), {}, {}, {});
     trigger_->clear();
     argument_->clear();
+    read_only_->hide();
+    source_->hide();
+    if (olc_) {
+      program_vnum_->clear();
+      users_->clear();
+    }
     return;
   }
-  const TMobProgData& program = model_->program(row);
-  argument_->setText(to_qt(program.argument));
+  argument_->setText(to_qt(model_->argument(row)));
   show_trigger();
-  code_->set_program(&model_->language(), program.trigger, program.argument, program.commands);
+  show_program();
+}
+
+void TMobProgEditDialog::show_program() {
+  code_->set_program(&model_->language(), model_->trigger(row_), model_->argument(row_), model_->code(row_));
+  const std::string reason = model_->read_only_reason(row_);
+  code_->editor()->setReadOnly(!reason.empty());
+  read_only_->setText(to_qt(reason));
+  read_only_->setVisible(!reason.empty());
+  const std::string source = model_->source_text(row_);
+  source_->setText(to_qt(source));
+  source_->setVisible(!source.empty());
+  if (!olc_) return;
+  {
+    const QSignalBlocker block(program_vnum_);
+    program_vnum_->setText(QString::number(olc_->program_vnum(row_)));
+  }
+  users_->setText(to_qt(olc_->users_text(row_)));
 }
 
 void TMobProgEditDialog::show_trigger() {
-  const TMobProgData& program = model_->program(row_);
+  const std::string trigger = model_->trigger(row_);
   {
     const QSignalBlocker block(trigger_);
     trigger_->clear();
-    for (const std::string& name : model_->trigger_choices(program.trigger)) trigger_->addItem(to_qt(name));
-    trigger_->setCurrentIndex(trigger_->findText(to_qt(program.trigger)));
+    for (const std::string& name : model_->trigger_choices(trigger)) trigger_->addItem(to_qt(name));
+    trigger_->setCurrentIndex(trigger_->findText(to_qt(trigger)));
   }
-  const std::string caption = model_->argument_caption(program.trigger);
+  const std::string caption = model_->argument_caption(trigger);
   argument_label_->setText(caption.empty() ? QStringLiteral("A&rgument:")
                                            : QStringLiteral("A&rgument (%1):").arg(to_qt(caption)));
-  argument_->setToolTip(to_qt(model_->argument_meaning(program.trigger)));
+  argument_->setToolTip(to_qt(model_->argument_meaning(trigger)));
 }
 
 void TMobProgEditDialog::change_trigger(int index) {
   if (row_ < 0 || index < 0) return;
-  TMobProgData& program = model_->program(row_);
-  program.trigger = from_qt(trigger_->itemText(index));
+  model_->set_trigger(row_, from_qt(trigger_->itemText(index)));
   show_trigger();
-  list_->item(row_)->setText(to_qt(MobProgEditModel::row_text(program)));
-  code_->set_trigger(program.trigger, program.argument);
+  list_->item(row_)->setText(to_qt(model_->row_text(row_)));
+  code_->set_trigger(model_->trigger(row_), model_->argument(row_));
 }
 
 void TMobProgEditDialog::change_argument(const QString& text) {
@@ -202,7 +316,7 @@ void TMobProgEditDialog::change_argument(const QString& text) {
   std::optional<std::string> value = record_text(text, true);
   if (!value) {
     app_->ui().error(kCaption, kNotLatin1Message);
-    argument_->setText(to_qt(model_->program(row_).argument));
+    argument_->setText(to_qt(model_->argument(row_)));
     argument_->setFocus();
     return;
   }
@@ -212,10 +326,9 @@ void TMobProgEditDialog::change_argument(const QString& text) {
     argument_->setText(to_qt(*value));
     argument_->setCursorPosition(at);
   }
-  TMobProgData& program = model_->program(row_);
-  program.argument = *value;
-  list_->item(row_)->setText(to_qt(MobProgEditModel::row_text(program)));
-  code_->set_trigger(program.trigger, program.argument);
+  model_->set_argument(row_, *value);
+  list_->item(row_)->setText(to_qt(model_->row_text(row_)));
+  code_->set_trigger(model_->trigger(row_), model_->argument(row_));
 }
 
 void TMobProgEditDialog::add() {
@@ -228,7 +341,7 @@ void TMobProgEditDialog::add() {
 }
 
 void TMobProgEditDialog::remove() {
-  if (row_ < 0) return;
+  if (row_ < 0 || model_->fixed(row_)) return;
   const int next = model_->remove(row_);
   row_ = -1;
   fill_list();
@@ -251,6 +364,15 @@ void TMobProgEditDialog::accept() {
     argument_->setFocus();
     return;
   }
+  if (olc_) {
+    if (auto [row, problem] = olc_->first_missing_program(); row >= 0) {
+      select(row);
+      if (!app_->ui().ask_yes_no(kCaption, problem + "\n\nKeep it and close?")) {
+        program_vnum_->setFocus();
+        return;
+      }
+    }
+  }
   if (const int errors = model_->error_count(); errors > 0) {
     const std::string text =
         format("%d finding%s would stop the server: at boot, by a crash, or by stopping its programs.\n\n"
@@ -258,7 +380,18 @@ void TMobProgEditDialog::accept() {
                errors, errors == 1 ? "" : "s", errors == 1 ? "it" : "them");
     if (!app_->ui().ask_yes_no(kCaption, text)) return;
   }
-  if (model_->programs() != *programs_) *programs_ = model_->programs();
+  if (olc_) {
+    const std::vector<std::string> shared = olc_->changed_shared_programs();
+    if (!shared.empty()) {
+      std::string names;
+      for (const std::string& name : shared) names += "\n" + name;
+      const std::string text = format(
+          "Other mobiles use %s too: editing changes it for all of them.%s\n\nKeep the change?",
+          shared.size() == 1 ? "this program" : "these programs", names.c_str());
+      if (!app_->ui().ask_yes_no(kCaption, text)) return;
+    }
+  }
+  if (commit_) commit_();
   QDialog::accept();
 }
 

@@ -160,6 +160,8 @@ class TAreaDocument {
   // The OLC header keys and the #MOBPROGS code records, in vnum order.
   TOlcHeader olc;
   std::vector<TMobProgCode> programs;
+  // The MOBprogram files the area names, as they were read.
+  std::vector<TProgramFile> program_files;
 
   // Load progress, shown in a load report.
   std::string section_name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/model/merc_obj.h"
 
@@ -21,6 +22,15 @@ class TMobProgData : public TMercObj {
   std::string argument;
   std::string commands;
   std::string file_name;  // empty for a program written inline
+};
+
+// A MOBprogram file read with the area: where it was found and the
+// programs it held, so that a save writes it back only when they changed.
+struct TProgramFile {
+  std::string name;  // as the area names it
+  std::string path;  // where the reader found it
+  std::string line_end = "\n";  // of the file as read
+  std::vector<TMobProgData> programs;  // as read
 };
 
 }  // namespace brg

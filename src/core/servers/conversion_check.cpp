@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "core/docops/program_ops.h"
 #include "core/flagdb/type_library.h"
 #include "core/io/read/text_reader.h"
 #include "core/io/write/record_writers.h"
 #include "core/model/area_document.h"
 #include "core/model/mobile_tables.h"
 #include "core/model/text_util.h"
+#include "core/mobprog/prog_conversion.h"
 #include "core/servers/server_profile.h"
 
 namespace brg {
@@ -65,6 +67,10 @@ class Pass {
   Pass(const ConversionTarget& target, bool adapt) : t_(target), server_(*target.server), adapt_(adapt) {}
 
   std::vector<ConversionFinding> run(const std::vector<ConversionArea>& areas) {
+    // Trigger lines may name the programs of any area of the world, and the
+    // records go before the lines that use them are converted.
+    for (const ConversionArea& area : areas)
+      for (const TMobProgCode& program : area.doc->programs) world_programs_.emplace(program.vnum, program.code);
     for (const ConversionArea& area : areas) {
       file_ = &area.file;
       TAreaDocument& doc = *area.doc;
@@ -74,7 +80,7 @@ class Pass {
       if (server_.room_reset_order) check_reset_order(doc);
       for (TMobile& mobile : doc.mobiles) {
         check_special(mobile);
-        check_mobprogs(mobile);
+        check_mobprogs(doc, mobile);
         check_triggers(mobile);
         check_race(mobile);
       }
@@ -164,6 +170,17 @@ class Pass {
   void check_programs(TAreaDocument& doc) {
     if (writes_olc_form() || doc.programs.empty()) return;
     const std::vector<TMobProgCode> programs = doc.programs;
+    if (inline_language()) {
+      for (const TMobProgCode& program : programs)
+        meet(FindingClass::MobProg, ServerTakes::Dropped, format("program #%d", program.vnum), program.vnum,
+             format("program #%d has no place in %s files; adapting writes its code inline into the mobiles that use it",
+                    program.vnum, dialect(t_.format).display_name),
+             [&] {
+               std::erase(doc.programs, program);
+               return format("program #%d written inline into the mobiles that use it", program.vnum);
+             });
+      return;
+    }
     for (const TMobProgCode& program : programs)
       meet(FindingClass::MobProg, ServerTakes::Dropped, format("program #%d", program.vnum), program.vnum,
            format("program #%d has no place in %s files", program.vnum, dialect(t_.format).display_name), [&] {
@@ -172,8 +189,102 @@ class Pass {
            });
   }
 
+  // The language of a target server that reads programs inline (Merc
+  // 2.2), when programs are written; null otherwise.
+  const ProgLanguage* inline_language() const {
+    if (!t_.mobprogs || !server_.inline_mobprogs || writes_olc_form()) return nullptr;
+    const ProgLanguage* language = find_prog_language(server_.name);
+    return language && language->bracket_checks ? language : nullptr;
+  }
+
+  // The language of a target server that reads the OLC form's programs.
+  const ProgLanguage* olc_language() const {
+    if (!writes_olc_form()) return nullptr;
+    const ProgLanguage* language = find_prog_language(server_.name);
+    return language && !language->bracket_checks ? language : nullptr;
+  }
+
+  // One line for the report, which names the change when adapting and
+  // what the server would meet otherwise.
+  void say(ServerTakes takes, const std::string& record, int vnum, std::string problem, std::string change) {
+    out_.push_back({FindingClass::MobProg, takes, *file_, record, vnum, adapt_ ? std::move(change) : std::move(problem)});
+  }
+
+  // Trigger lines into inline programs, each with its record's code, in the
+  // order that keeps which program wins; one line per program and one per
+  // thing without a sound counterpart.
+  void convert_triggers(TMobile& mobile, const ProgLanguage& to) {
+    const ProgLanguage& from = *find_prog_language("quickmud");
+    const std::string record = format("mobile #%d", mobile.vnum);
+    std::vector<ProgramSource> sources;
+    for (const TMobTrigger& line : mobile.triggers) {
+      const std::string name = format("trigger line %s %d %s", line.trigger.c_str(), line.program, line.phrase.c_str());
+      const auto code = world_programs_.find(line.program);
+      if (code == world_programs_.end()) {
+        say(ServerTakes::Dropped, record, mobile.vnum, name + ": its program exists in no area of the world",
+            name + " dropped: its program exists in no area of the world");
+        continue;
+      }
+      const ProgTrigger* trigger = from.find_trigger(line.trigger);
+      sources.push_back({trigger ? trigger->name : line.trigger, line.phrase, code->second});
+      const ProgTrigger* target = trigger ? to.trigger_named(trigger->counterpart) : nullptr;
+      if (target)
+        say(ServerTakes::Dropped, record, mobile.vnum,
+            format("%s has no place in %s files; adapting writes it inline as %s", name.c_str(),
+                   dialect(t_.format).display_name, target->name.c_str()),
+            format("%s written inline as %s", name.c_str(), target->name.c_str()));
+    }
+    ConvertedPrograms converted = convert_programs(from, to, sources);
+    for (const std::string& line : converted.report) say(ServerTakes::Logged, record, mobile.vnum, line, line);
+    if (!adapt_) return;
+    for (const ProgramSource& program : converted.programs) {
+      TMobProgData data(mobile.doc);
+      data.trigger = program.trigger;
+      data.argument = program.argument;
+      data.commands = program.text;
+      mobile.mobprogs.push_back(std::move(data));
+    }
+    mobile.triggers.clear();
+  }
+
+  // Inline programs into code records and trigger lines; a record whose
+  // code is the same serves every mobile that runs it.
+  void convert_inline_programs(TAreaDocument& doc, TMobile& mobile, const ProgLanguage& to) {
+    const ProgLanguage& from = *find_prog_language("merc22");
+    const std::string record = format("mobile #%d", mobile.vnum);
+    std::vector<ProgramSource> sources;
+    for (const TMobProgData& program : mobile.mobprogs) {
+      sources.push_back({program.trigger, program.argument, program.commands});
+      const std::string name = format("MOBprogram %s %s", program.trigger.c_str(), program.argument.c_str());
+      const ProgTrigger* trigger = from.find_trigger(program.trigger);
+      if (const ProgTrigger* target = trigger ? to.trigger_named(trigger->counterpart) : nullptr)
+        say(ServerTakes::Refused, record, mobile.vnum,
+            format("%s: %s reads no inline programs; adapting writes it as a code record with a %s trigger line", name.c_str(),
+                   server_name(), target->name.c_str()),
+            format("%s written as a code record with a %s trigger line", name.c_str(), target->name.c_str()));
+    }
+    ConvertedPrograms converted = convert_programs(from, to, sources);
+    for (const std::string& line : converted.report) say(ServerTakes::Logged, record, mobile.vnum, line, line);
+    if (!adapt_) return;
+    for (const ProgramSource& program : converted.programs) {
+      int32_t vnum = 0;
+      for (const TMobProgCode& code : doc.programs)
+        if (code.code == program.text) vnum = code.vnum;
+      if (!vnum) {
+        vnum = next_free_program_vnum(doc);
+        doc.programs.push_back({vnum, program.text});
+      }
+      mobile.triggers.push_back({program.trigger, vnum, program.argument});
+    }
+    mobile.mobprogs.clear();
+  }
+
   void check_triggers(TMobile& mobile) {
     if (writes_olc_form() || mobile.triggers.empty()) return;
+    if (const ProgLanguage* to = inline_language()) {
+      convert_triggers(mobile, *to);
+      return;
+    }
     const std::vector<TMobTrigger> lines = mobile.triggers;
     for (const TMobTrigger& line : lines)
       meet(FindingClass::MobProg, ServerTakes::Dropped, format("mobile #%d", mobile.vnum), mobile.vnum,
@@ -264,14 +375,23 @@ class Pass {
          });
   }
 
-  void check_mobprogs(TMobile& mobile) {
+  void check_mobprogs(TAreaDocument& doc, TMobile& mobile) {
     if (!t_.mobprogs || mobile.mobprogs.empty() || server_.inline_mobprogs) return;
-    const size_t count = mobile.mobprogs.size();
-    meet(FindingClass::MobProg, ServerTakes::Refused, format("mobile #%d", mobile.vnum), mobile.vnum,
-         format("%zu MOBprogram(s): %s reads none ('Load_mobiles: # not found')", count, server_name()), [&] {
-           mobile.mobprogs.clear();
-           return format("%zu MOBprogram(s) dropped (%s has no MOBprograms)", count, server_name());
-         });
+    if (const ProgLanguage* to = olc_language()) {
+      convert_inline_programs(doc, mobile, *to);
+      return;
+    }
+    // One line for each program, so that none goes without a word.
+    const std::vector<TMobProgData> programs = mobile.mobprogs;
+    for (const TMobProgData& program : programs) {
+      const std::string name = format("MOBprogram %s %s", program.trigger.c_str(), program.argument.c_str());
+      meet(FindingClass::MobProg, ServerTakes::Refused, format("mobile #%d", mobile.vnum), mobile.vnum,
+           format("%s: %s reads none ('Load_mobiles: # not found')", name.c_str(), server_name()), [&] {
+             const auto at = std::find(mobile.mobprogs.begin(), mobile.mobprogs.end(), program);
+             if (at != mobile.mobprogs.end()) mobile.mobprogs.erase(at);
+             return format("%s dropped (%s has no MOBprograms)", name.c_str(), server_name());
+           });
+    }
   }
 
   void check_race(TMobile& mobile) {
@@ -466,6 +586,7 @@ class Pass {
   bool adapt_;
   const std::string* file_ = nullptr;
   std::vector<ConversionFinding> out_;
+  std::map<int32_t, std::string> world_programs_;  // program vnum: code, as read
 };
 
 }  // namespace

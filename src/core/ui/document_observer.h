@@ -9,6 +9,7 @@ enum DocumentEvent : int {
   kRecordAdded = 100,     // appended at the end of a collection
   kRecordRemoved = 101,   // removed; the hint carries the record
   kRecordChanged = 102,   // contents replaced in place
+  kProgramsChanged = 103, // the OLC form's program records; no collection (-1)
 };
 
 // Collection codes: the same numbers address records everywhere.

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "core/io/read/section_readers.h"
@@ -11,7 +13,7 @@ constexpr const char* kInFileProg = "in_file_prog";
 // Reads a MOBprogram file named in an area. A relative name is looked up
 // in the area file's folder, then in its MOBProgs folder (where Merc 2.2
 // keeps program files), then in the working folder.
-bool open_program_file(const LoadContext& ctx, const std::string& name, TextStream& file) {
+std::string open_program_file(const LoadContext& ctx, const std::string& name, TextStream& file) {
   namespace fs = std::filesystem;
   const fs::path given(name);
   std::vector<fs::path> candidates;
@@ -23,8 +25,22 @@ bool open_program_file(const LoadContext& ctx, const std::string& name, TextStre
     candidates.push_back(given);
   }
   for (const fs::path& candidate : candidates)
-    if (file.load_file(candidate.string())) return true;
-  return false;
+    if (file.load_file(candidate.string())) return candidate.string();
+  return {};
+}
+
+// The file as the area found it, once for all the mobiles that name it, so
+// that a save can tell whether its programs changed.
+TProgramFile* remember_program_file(LoadContext& ctx, const std::string& name, const std::string& path) {
+  for (TProgramFile& known : ctx.doc.program_files)
+    if (known.name == name) return nullptr;
+  TProgramFile& file = ctx.doc.program_files.emplace_back();
+  file.name = name;
+  file.path = path;
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.find("\r\n") != std::string::npos) file.line_end = "\r\n";
+  return &file;
 }
 
 // Reads and reports on another stream for as long as it lives.
@@ -50,8 +66,11 @@ void attach(TMobile& mobile, TMobProgData& program) {
 TMobProgData read_program_file(LoadContext& ctx, const std::string& name, TMobProgData program, TMobile& mobile) {
   ctx.mobprogs_read = true;
   TextStream file;
-  if (!open_program_file(ctx, name, file))
+  const std::string path = open_program_file(ctx, name, file);
+  if (path.empty())
     load_error(ctx, "Opening MOBprogram file", format("Couldn't open MOBprogram for Mobile #%d", mobile.vnum));
+  TProgramFile* first_reading = remember_program_file(ctx, name, path);
+  const size_t before = mobile.mobprogs.size();
   // From here on a report counts the lines of the program file.
   StreamSwitch reading_file(ctx, file);
 
@@ -68,7 +87,13 @@ TMobProgData read_program_file(LoadContext& ctx, const std::string& name, TMobPr
     program.argument = read_string(ctx, "Reading MOBprogram trigger argument");
     program.commands = read_string(ctx, "Reading MOBprogram command list");
     c = skip_blanks(ctx);
-    if (c == '|') return program;
+    if (c == '|') {
+      if (first_reading) {
+        first_reading->programs.assign(mobile.mobprogs.begin() + long(before), mobile.mobprogs.end());
+        first_reading->programs.push_back(program);
+      }
+      return program;
+    }
     if (c != '>')
       load_error(ctx, "Reading MOBprograms", format("Expecting > or |, got '%s'", char_text(c).c_str()));
     attach(mobile, program);

@@ -3,6 +3,7 @@
 #include "core/io/write/olc_range.h"
 #include "core/io/write/file_bytes.h"
 #include "core/io/write/output.h"
+#include "core/io/write/program_files_writer.h"
 #include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"
 #include "core/model/text_util.h"
@@ -65,6 +66,9 @@ bool TAreaDocument::Commit(bool force) {
       !services.ui().ask_yes_no(kCaptionApp, brg::format(kChangedOnDisk, path().c_str())))
     return false;
 
+  // Program files first: a file that cannot be written keeps the area
+  // unsaved, so nothing is left half done.
+  if (services.mobprogs_enabled() && !write_program_files(*this, services.ui())) return false;
   // The text goes to the disk as it is made. A failed save keeps the
   // document marked changed, so that closing it still asks before the edits
   // are lost.
