@@ -48,6 +48,9 @@ screenshot: configure
 bench: build
 	$(BUILD)/bench/bramblegate-bench
 	if [ -x $(BUILD)/bench/bramblegate-bench-gui ]; then $(BUILD)/bench/bramblegate-bench-gui; fi
+	if [ -x $(BUILD)/bench/bramblegate-bench-gui-actions ]; then \
+		QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bramblegate-bench-gui-actions; fi
+	bench/cli-vs-wc.sh $(BUILD)
 
 # Runs the area-file fuzzer for FUZZ_SECONDS (clang, libFuzzer, ASan, UBSan)
 # in one process. New inputs go to build-fuzz/corpus, findings to
