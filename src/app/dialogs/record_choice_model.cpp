@@ -20,10 +20,10 @@ namespace {
 template <class List>
 std::shared_ptr<const RecordLines> lines_of(const List& records) {
   auto lines = std::make_shared<RecordLines>();
-  lines->texts.reserve(records.size());
+  lines->records.reserve(records.size());
   lines->vnums.reserve(records.size());
   for (const auto& record : records) {
-    lines->texts.push_back(to_qt(record.describe()));
+    lines->records.push_back(&record);
     lines->vnums.push_back(record.vnum);
   }
   return lines;
@@ -80,6 +80,20 @@ std::shared_ptr<const RecordLines> RecordLines::objects(const TAreaDocument& doc
 std::shared_ptr<const RecordLines> RecordLines::mobiles(const TAreaDocument& doc) { return lines_of(doc.mobiles); }
 std::shared_ptr<const RecordLines> RecordLines::rooms(const TAreaDocument& doc) { return lines_of(doc.rooms); }
 
+// The records stay alive while the document lives (a removed one is
+// retired, not destroyed), so a line made late still names its record.
+const QString& RecordLines::text(size_t line) const {
+  if (texts_.empty()) {
+    texts_.resize(records.size());
+    made_.resize(records.size());
+  }
+  if (!made_[line]) {
+    texts_[line] = to_qt(records[line]->describe());
+    made_[line] = true;
+  }
+  return texts_[line];
+}
+
 int RecordLines::line_of(int vnum) const {
   for (size_t i = 0; i < vnums.size(); ++i)
     if (vnums[i] == vnum) return int(i);
@@ -95,7 +109,7 @@ void RecordChoiceModel::set_rows(bool with_none, const std::function<bool(int li
   rows_.clear();
   extras_.clear();
   if (with_none) rows_.push_back(kNoneRow);
-  const int count = int(lines_->texts.size());
+  const int count = int(lines_->size());
   for (int line = 0; line < count; ++line)
     if (!keep || keep(line)) rows_.push_back(line);
   endResetModel();
@@ -105,7 +119,7 @@ int RecordChoiceModel::row_for(int vnum) {
   for (size_t row = 0; row < rows_.size(); ++row)
     if (vnum_at(int(row)) == vnum) return int(row);
   const int line = lines_->line_of(vnum);
-  extras_.emplace_back(line >= 0 ? lines_->texts[size_t(line)] : QStringLiteral("#%1").arg(vnum), vnum);
+  extras_.emplace_back(line >= 0 ? lines_->text(size_t(line)) : QStringLiteral("#%1").arg(vnum), vnum);
   // Right after "[none]", where it is seen when the list opens.
   const int row = with_none_ ? 1 : 0;
   beginInsertRows({}, row, row);
@@ -146,7 +160,7 @@ QVariant RecordChoiceModel::data(const QModelIndex& index, int role) const {
   const int entry = rows_[size_t(index.row())];
   if (entry == kNoneRow) return none_text_;
   if (entry < 0) return extras_[size_t(-2 - entry)].first;
-  return lines_->texts[size_t(entry)];
+  return lines_->text(size_t(entry));
 }
 
 void make_searchable(QComboBox* combo) {

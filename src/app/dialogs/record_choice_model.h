@@ -12,18 +12,23 @@ class QLineEdit;
 
 namespace brg {
 class TAreaDocument;
+class TMercObj;
 class UserInteraction;
 }
 
 namespace brg::app {
 
 // The one-line descriptions of one collection (objects, mobiles, rooms) in
-// list order with their vnums, read once and shared by every list of a
-// dialog that offers them: an area may hold 32767 objects, and a dialog
-// with nineteen object lists keeps one copy of their lines.
+// list order with their vnums, shared by every list of a dialog that offers
+// them: an area may hold 32767 objects, and a dialog with nineteen object
+// lists keeps one copy of their lines. A line's text is made when it is
+// first asked for (a list shows a screenful; only a search reads them all).
 struct RecordLines {
-  std::vector<QString> texts;
+  std::vector<const TMercObj*> records;
   std::vector<int> vnums;
+
+  size_t size() const { return vnums.size(); }
+  const QString& text(size_t line) const;
 
   static std::shared_ptr<const RecordLines> objects(const TAreaDocument& doc);
   static std::shared_ptr<const RecordLines> mobiles(const TAreaDocument& doc);
@@ -31,6 +36,10 @@ struct RecordLines {
 
   // The line of the first record with the vnum, -1 when there is none.
   int line_of(int vnum) const;
+
+ private:
+  mutable std::vector<QString> texts_;  // empty until made
+  mutable std::vector<bool> made_;
 };
 
 // A choice list over shared lines: an optional "[none]" (vnum -1), the
