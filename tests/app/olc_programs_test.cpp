@@ -247,6 +247,9 @@ class OlcProgramsTest : public QObject {
     // across the change.
     view.select_vnum(9802);
     area.doc->history().undo();  // the paste
+    // The undo changed the programs alone: the list follows it.
+    QCOMPARE(list.model()->rowCount(), int(area.doc->programs.size()));
+    QCOMPARE(area.doc->programs.size(), size_t(2));
     view.select_vnum(9801);
     std::vector<TMobProgCode> programs = area.doc->programs;
     programs.push_back({9850, "say new\n"});
