@@ -16,6 +16,7 @@
 #include "app/editors/program_code_pane.h"
 #include "core/mobprog/prog_language.h"
 #include "mob_area_fixture.h"
+#include "prog_editor_fixture.h"
 
 using namespace brg;
 using namespace brg::app;
@@ -44,20 +45,6 @@ std::string triggers_of(const std::vector<TMobProgData>& programs) {
   std::string out;
   for (const TMobProgData& p : programs) out += (out.empty() ? "" : ",") + p.argument;
   return out;
-}
-
-// Opens the mobile's MProg from its dialog and lets `act` work the editor;
-// returns what the editor returned.
-int in_editor(TMobDialog& dialog, const std::function<void(TMobProgEditDialog&)>& act) {
-  int result = -1;
-  dialog.run_dialog = [&](QDialog& sub) {
-    auto* editor = qobject_cast<TMobProgEditDialog*>(&sub);
-    if (!editor) return int(QDialog::Rejected);
-    act(*editor);
-    return result = editor->result();
-  };
-  dialog.open_mobprogs();
-  return result;
 }
 
 void set_code(TMobProgEditDialog& editor, const char* text) {

@@ -21,6 +21,7 @@
 #include "core/docops/program_ops.h"
 #include "core/mobprog/prog_language.h"
 #include "mob_area_fixture.h"
+#include "prog_editor_fixture.h"
 
 using namespace brg;
 using namespace brg::app;
@@ -53,19 +54,6 @@ std::string rows_of(const OlcProgEditModel& model) {
   std::string out;
   for (int row = 0; row < model.size(); ++row) out += (out.empty() ? "" : "|") + model.row_text(row);
   return out;
-}
-
-int in_editor(TMobDialog& dialog, const std::function<void(TMobProgEditDialog&)>& act) {
-  int result = -1;
-  dialog.run_dialog = [&](QDialog& sub) {
-    auto* editor = qobject_cast<TMobProgEditDialog*>(&sub);
-    if (!editor) return int(QDialog::Rejected);
-    act(*editor);
-    if (editor->result() != QDialog::Accepted) editor->reject();
-    return result = editor->result();
-  };
-  dialog.open_mobprogs();
-  return result;
 }
 
 }  // namespace
