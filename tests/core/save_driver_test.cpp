@@ -198,6 +198,28 @@ TEST(SaveDriverTest, PathThatCannotBeReplacedFailsAndKeepsWhatIsThere) {
   EXPECT_EQ(f.files(), std::vector<std::string>{"midgaard.are"});
 }
 
+// Saves in a child process whose files may grow to `limit` bytes at most:
+// the save must fail, say so, keep the document changed and leave the
+// previous file alone, with no temporary file left over.
+void expect_save_fails_with_file_limit(SaveFixture& f, rlim_t limit, const std::string& previous) {
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit size_limit{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &size_limit);
+    bool saved = f.doc->Commit();
+    bool reported = f.app.ui.messages() == std::vector<std::string>{"Document write error."};
+    ::_exit((saved ? 1 : 0) | (f.doc->is_dirty() ? 2 : 0) | (reported ? 4 : 0));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2 | 4) << "1: saved, 2: still changed, 4: error shown";
+  EXPECT_EQ(read_file(f.doc->path()), previous);
+  EXPECT_EQ(f.files(), std::vector<std::string>{"midgaard.are"});
+}
+
 TEST(SaveDriverTest, FullDiskLeavesThePreviousFileIntact) {
   // A file size limit makes the write fail part way, as a full disk would.
   SaveFixture f;
@@ -210,22 +232,7 @@ TEST(SaveDriverTest, FullDiskLeavesThePreviousFileIntact) {
   }
   f.doc->set_dirty();
 
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    bool saved = f.doc->Commit();
-    bool reported = f.app.ui.messages() == std::vector<std::string>{"Document write error."};
-    ::_exit((saved ? 1 : 0) | (f.doc->is_dirty() ? 2 : 0) | (reported ? 4 : 0));
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 2 | 4) << "1: saved, 2: still changed, 4: error shown";
-  EXPECT_EQ(read_file(f.doc->path()), previous);
-  EXPECT_EQ(f.files(), std::vector<std::string>{"midgaard.are"});
+  expect_save_fails_with_file_limit(f, 4096, previous);
 }
 
 // A large area goes to the disk in pieces as it is written: a failure after
@@ -243,23 +250,7 @@ TEST(SaveDriverTest, ASaveFailingAfterItsFirstPiecesLeavesThePreviousFile) {
   const size_t whole = area_file_bytes(*f.doc, f.app.ui).size();
   ASSERT_GT(whole, 2 * OutputSink::kSpillSize);
 
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlim_t cut = rlim_t(OutputSink::kSpillSize + OutputSink::kSpillSize / 2);
-    struct rlimit limit{cut, cut};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    bool saved = f.doc->Commit();
-    bool reported = f.app.ui.messages() == std::vector<std::string>{"Document write error."};
-    ::_exit((saved ? 1 : 0) | (f.doc->is_dirty() ? 2 : 0) | (reported ? 4 : 0));
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 2 | 4) << "1: saved, 2: still changed, 4: error shown";
-  EXPECT_EQ(read_file(f.doc->path()), previous);
-  EXPECT_EQ(f.files(), std::vector<std::string>{"midgaard.are"});
+  expect_save_fails_with_file_limit(f, rlim_t(OutputSink::kSpillSize + OutputSink::kSpillSize / 2), previous);
 }
 
 }  // namespace
