@@ -307,12 +307,7 @@ class MobProgEditorTest : public QObject {
       for (size_t i = 0; i < area.doc->mobiles.size(); ++i) {
         const TMobile& mobile = area.doc->mobiles[i];
         if (mobile.mobprogs.empty() || !program_editor_language(AreaFormat::Merc2, "", mobile.mobprogs)) continue;
-        TMobDialog dialog(*area.gui.app, *area.doc, mobile, long(i));
-        in_editor(dialog, [](TMobProgEditDialog& editor) {
-          for (int row = 0; row < editor.list()->count(); ++row) editor.list()->setCurrentRow(row);
-          editor.accept();
-        });
-        dialog.accept();
+        look_over_programs(area, i);
         ++edited;
       }
       QVERIFY2(area.saved() == plain, qPrintable(name));
