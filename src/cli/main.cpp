@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "core/io/huge_page_heap.h"
+#include "cli/huge_page_heap.h"
 
 int main(int argc, char** argv) {
   using namespace brg::cli;

@@ -1,4 +1,4 @@
-#include "core/io/huge_page_heap.h"
+#include "cli/huge_page_heap.h"
 
 #include <cstdint>
 #include <cstdlib>
