@@ -131,6 +131,16 @@ const ClassCase kClasses[] = {
        TwoAreas::shop(b, 101);
      },
      {{"b.are", "missing-mobile", kShops, 1, "shop 101", "shopkeeper #101 exists nowhere", E}}},
+    {"trigger line naming a program that exists nowhere",
+     [](TAreaDocument& a, TAreaDocument& b) {
+       a.programs = {{9801, "say hi\n"}};
+       TwoAreas::mobile(b, 100);
+       TwoAreas::mobile(b, 101);
+       b.mobiles[0].triggers = {{"greet", 9801, "100"}};
+       b.mobiles[1].triggers = {{"SPEECH", 9802, "bread"}};
+     },
+     {{"b.are", "missing-program", kMobiles, 1, "mobile #101",
+       "trigger line SPEECH names program #9802, which exists nowhere", E}}},
     {"vnum outside the usable range",
      [](TAreaDocument& a, TAreaDocument&) { TwoAreas::object(a, -5); },
      {{"a.are", "vnum-range", kObjects, 0, "object #-5", "object vnum -5 is outside 1 to 32767", E}}},

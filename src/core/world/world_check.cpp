@@ -1,6 +1,7 @@
 #include "core/world/world_check.h"
 
 #include <string_view>
+#include <unordered_set>
 
 #include "core/model/area_document.h"
 #include "core/model/text_util.h"
@@ -49,6 +50,7 @@ class Checker {
       check_exits();
       check_resets();
       check_shops();
+      check_trigger_lines();
     }
     for (const auto& [file, vnum] : dropped_specials) {
       const WorldArea* area = area_named(file);
@@ -122,6 +124,7 @@ class Checker {
   void index_and_find_duplicates() {
     for (size_t i = 0; i < areas_.size(); ++i) {
       const TAreaDocument& doc = *areas_[i].doc;
+      for (const TMobProgCode& program : doc.programs) programs_.insert(program.vnum);
       index_kind(i, doc.rooms, rooms_, kRooms, "room");
       index_kind(i, doc.objects, objects_, kObjects, "object");
       index_kind(i, doc.mobiles, mobiles_, kMobiles, "mobile");
@@ -243,12 +246,26 @@ class Checker {
     }
   }
 
+  // An OLC trigger line names its program by vnum; the server looks every
+  // one up once all files are read and stops when one is missing.
+  void check_trigger_lines() {
+    int position = 0;
+    for (const TMobile& mobile : area_->doc->mobiles) {
+      for (const TMobTrigger& line : mobile.triggers)
+        if (!programs_.contains(line.program))
+          missing("missing-program", kMobiles, position, format("mobile #%d", mobile.vnum), mobile.vnum,
+                  line.program, format("trigger line %s names program", line.trigger.c_str()), true);
+      ++position;
+    }
+  }
+
   const std::vector<WorldArea>& areas_;
   const WorldCheckOptions& options_;
   const WorldArea* area_ = nullptr;
   VnumTable rooms_;
   VnumTable objects_;
   VnumTable mobiles_;
+  std::unordered_set<int32_t> programs_;  // program vnums are a space of their own
   std::vector<WorldFinding> findings_;
 };
 
