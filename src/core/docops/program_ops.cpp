@@ -162,10 +162,12 @@ void share_program_files(TAreaDocument& doc, const TMobile& mobile) {
     for (size_t i = 0; i < doc.mobiles.size(); ++i) {
       const TMobile& other = doc.mobiles[i];
       if (other.vnum == mobile.vnum) continue;
+      const auto names_file = [&file](const TMobProgData& program) { return program.file_name == file.name; };
+      if (std::none_of(other.mobprogs.begin(), other.mobprogs.end(), names_file)) continue;
       TMobile copy = other;
       size_t k = 0;
       for (TMobProgData& program : copy.mobprogs)
-        if (program.file_name == file.name) program = *now[k++ % now.size()];
+        if (names_file(program)) program = *now[k++ % now.size()];
       if (copy.mobprogs != other.mobprogs) store_mobile(doc, copy, long(i));
     }
   }
