@@ -13,6 +13,7 @@
 #include "app/dialogs/mob_prog_edit_dialog.h"
 #include "app/dialogs/olc_prog_edit_model.h"
 #include "app/dialogs/program_code_dialog.h"
+#include "app/dialogs/tilde_notice.h"
 #include "app/editors/code_editor.h"
 #include "app/editors/program_code_pane.h"
 #include "app/views/list_box.h"
@@ -143,6 +144,8 @@ class OlcProgramsTest : public QObject {
     dialog.accept();
     QCOMPARE(area.doc->programs.size(), size_t(3));
     QCOMPARE(find_program(*area.doc, 9801)->code, std::string("say Good day- $n.\n"));
+    const std::vector<std::string> said = area.gui.ui.messages();
+    QVERIFY(std::find(said.begin(), said.end(), std::string(kTildeWrittenAsDash)) != said.end());
     QCOMPARE(find_program(*area.doc, 9800)->code, std::string("bow\r\n"));
     QCOMPARE(area.doc->mobiles[0].triggers.size(), size_t(3));
     QCOMPARE(area.doc->history().undo_name(), std::string("Edit Mobile #9800"));

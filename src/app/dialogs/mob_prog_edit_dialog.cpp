@@ -15,6 +15,7 @@
 #include "app/app/qt_text.h"
 #include "app/app/thorn_app.h"
 #include "app/dialogs/latin1_fields.h"
+#include "app/dialogs/tilde_notice.h"
 #include "app/dialogs/mob_prog_edit_model.h"
 #include "app/dialogs/olc_prog_edit_model.h"
 #include "app/editors/code_editor.h"
@@ -225,7 +226,9 @@ void TMobProgEditDialog::fill_list() {
 
 bool TMobProgEditDialog::keep_code() {
   if (row_ < 0) return true;
+  TildeWatch tildes;
   std::optional<std::string> text = code_->text();
+  tilde_typed_ |= tildes.seen();
   if (!text) {
     app_->ui().error(kCaption, kNotLatin1Message);
     code_->setFocus();
@@ -313,7 +316,9 @@ void TMobProgEditDialog::change_trigger(int index) {
 
 void TMobProgEditDialog::change_argument(const QString& text) {
   if (row_ < 0) return;
+  TildeWatch tildes;
   std::optional<std::string> value = record_text(text, true);
+  tilde_typed_ |= tildes.seen();
   if (!value) {
     app_->ui().error(kCaption, kNotLatin1Message);
     argument_->setText(to_qt(model_->argument(row_)));
@@ -391,6 +396,7 @@ void TMobProgEditDialog::accept() {
       if (!app_->ui().ask_yes_no(kCaption, text)) return;
     }
   }
+  if (tilde_typed_) app_->ui().inform(kCaption, kTildeWrittenAsDash);
   if (commit_) commit_();
   QDialog::accept();
 }

@@ -89,6 +89,7 @@ class TMobProgEditDialog : public QDialog {
   OlcProgEditModel* olc_ = nullptr;  // model_, in the OLC form
   std::function<void()> commit_;
   int row_ = -1;
+  bool tilde_typed_ = false;  // a '~' was taken as '-': said on OK
   QListWidget* list_;
   QComboBox* trigger_;
   QLabel* argument_label_;

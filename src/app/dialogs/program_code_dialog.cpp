@@ -10,6 +10,7 @@
 #include "app/app/qt_text.h"
 #include "app/app/thorn_app.h"
 #include "app/dialogs/latin1_fields.h"
+#include "app/dialogs/tilde_notice.h"
 #include "app/dialogs/program_code_model.h"
 #include "app/editors/program_code_pane.h"
 #include "core/model/text_util.h"
@@ -61,6 +62,7 @@ TProgramCodeDialog::~TProgramCodeDialog() = default;
 
 void TProgramCodeDialog::accept() {
   const std::string caption = from_qt(windowTitle());
+  TildeWatch tildes;
   std::optional<std::string> text = code_->text();
   if (!text) {
     app_->ui().error(caption, kNotLatin1Message);
@@ -76,6 +78,7 @@ void TProgramCodeDialog::accept() {
   }
   if (const std::string warning = model_->shared_warning(*text); !warning.empty())
     if (!app_->ui().ask_yes_no(caption, warning)) return;
+  tildes.tell(this, app_->ui(), caption.c_str());
   model_->store(*text);
   QDialog::accept();
 }
