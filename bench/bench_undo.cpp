@@ -166,7 +166,7 @@ void BM_EditRoomAndUndoOnMaxArea(benchmark::State& state) {
   TAreaDocument& doc = *bench.doc;
   for (auto _ : state) {
     TRoom copy = doc.rooms[doc.rooms.size() / 2];
-    copy.name += "!";
+    copy.name = copy.name + "!";
     store_room(doc, copy, long(doc.rooms.size() / 2));
     doc.history().undo();
   }

@@ -42,7 +42,7 @@ TObject& add_object(TAreaDocument& doc, int vnum, int item_type, const std::stri
   object.long_descr = "A thing lies here.";
   object.item_type = int16_t(item_type);
   object.type_name = type_name;
-  object.values = values;
+  for (size_t i = 0; i < values.size(); ++i) object.values[i] = values[i];
   object.wear_flags = 1;
   store_object(doc, object, -1);
   doc.set_dirty(false);

@@ -11,7 +11,7 @@ std::string objects(const std::string& records, const char* section = "OBJECTS")
   return std::string("#") + section + "\n" + records + "#0\n\n#$\n";
 }
 
-using Values = std::array<std::string, kObjectValueCount>;
+using Values = std::array<SharedText, kObjectValueCount>;
 
 TEST(ReadObjectsTest, Rom24Record) {
   ReadFixture f(AreaFormat::ROM24);

@@ -20,7 +20,7 @@ constexpr const char* kArea = "#AREA\tRecovered Lands~\n\n#ROOMS\n#100\nA hall~\
 
 // An edit as the record operations make it: a change, a notification.
 void change(TAreaDocument& doc) {
-  doc.rooms[0].name += "!";
+  doc.rooms[0].name = doc.rooms[0].name + "!";
   doc.set_dirty();
   doc.notify(kRecordChanged, kRooms, 0);
 }

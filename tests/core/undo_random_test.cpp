@@ -89,7 +89,7 @@ class RandomEdits {
     const long at = pick(doc_.mobiles.size());
     TMobile copy = doc_.mobiles[at];
     copy.level = int16_t(copy.level + 1);
-    copy.long_descr += word();
+    copy.long_descr = copy.long_descr + word();
     if (pick(3) == 0 && !copy.mobprogs.empty()) copy.mobprogs.pop_back();
     store_mobile(doc_, copy, at);
   }
@@ -121,7 +121,7 @@ class RandomEdits {
     if (doc_.rooms.empty()) return;
     const long at = pick(doc_.rooms.size());
     TRoom copy = doc_.rooms[at];
-    copy.name += word();
+    copy.name = copy.name + word();
     const int d = pick(kDirectionCount);
     copy.exit_present[d] = !copy.exit_present[d];
     copy.exits[d].to_vnum = some_room_vnum();

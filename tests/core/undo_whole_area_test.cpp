@@ -85,7 +85,7 @@ TEST_F(WholeAreaTest, RenumberKeepsTheMovedFieldsAloneAndUndoesToTheSameRecords)
 
   // Far less than a copy of every record it touched.
   size_t full_copies = 0;
-  for (const TRoom& room : doc->rooms) full_copies += sizeof(room) + room.description.capacity();
+  for (const TRoom& room : doc->rooms) full_copies += sizeof(room) + room.description.heap_bytes();
   EXPECT_LT(history().byte_count() * 4, full_copies);
 
   auto renumbered = twin();
@@ -207,7 +207,7 @@ TEST_F(WholeAreaTest, TheByteCountIsTheHeapTheStepsHold) {
          EditStep step(d, "Edit");
          for (size_t i = 0; i < d.rooms.size(); ++i) {
            TRoom copy = d.rooms[i];
-           copy.name += " again, with a longer name than before";
+           copy.name = copy.name + " again, with a longer name than before";
            copy.extra_descrs.push_back({"sign", "A sign that says nothing at all, at length."});
            store_room(d, copy, long(i));
            TObject object = d.objects[i];

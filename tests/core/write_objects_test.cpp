@@ -12,7 +12,7 @@ TObject& make_object(WriteFixture& f, const char* type, int16_t item_type, std::
   obj.long_descr = "A thing lies here.";
   obj.type_name = type;
   obj.item_type = item_type;
-  obj.values = values;
+  for (size_t i = 0; i < values.size(); ++i) obj.values[i] = values[i];
   return obj;
 }
 

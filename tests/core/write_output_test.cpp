@@ -80,13 +80,13 @@ TEST(WriteOutputTest, NumbersDiceAndWords) {
 }
 
 TEST(WriteOutputTest, TrimmedTextIsTrimmedInTheRecordToo) {
-  std::string text = "A quiet room.\r\n\r\n  \t\r\n";
+  SharedText text = "A quiet room.\r\n\r\n  \t\r\n";
   std::string out;
   put_trimmed(out, text);
   EXPECT_EQ(text, "A quiet room.");
   EXPECT_EQ(out, "A quiet room.\r\n~\r\n");
 
-  std::string blank = " \r\n";
+  SharedText blank = " \r\n";
   out.clear();
   put_trimmed(out, blank);
   EXPECT_EQ(out, "\r\n~\r\n");

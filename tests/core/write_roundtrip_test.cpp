@@ -221,7 +221,7 @@ void normalize_objects(TAreaDocument& doc, AreaFormat format, TLibrary& lib) {
     const std::string reread_type = lib.TypeName(type);
     std::array<std::string, kObjectValueCount> values;
     for (int i = 0; i < 4; ++i) values[i] = reread_merc_family_value(lib, format, obj, reread_type, i);
-    obj.values = values;  // four values in the numeric dialects
+    for (size_t i = 0; i < values.size(); ++i) obj.values[i] = values[i];  // four values in the numeric dialects
     obj.item_type = type;
     obj.type_name = reread_type;
   }
@@ -289,6 +289,12 @@ void lf_line_ends(std::string& text) {
   for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
 }
 
+void lf_line_ends(SharedText& text) {
+  std::string plain = text;
+  lf_line_ends(plain);
+  text = plain;
+}
+
 template <class T>
 void sort_by_vnum(TAreaDocument& doc, VnumRecordList<T>& list) {
   std::vector<std::unique_ptr<T>> records;
@@ -342,8 +348,8 @@ void normalize_olc(TAreaDocument& doc) {
     lf_line_ends(help.help_text);
   }
   for (TRoom& room : doc.rooms) {
-    for (std::string* text : {&room.name, &room.description, &room.clan, &room.owner}) lf_line_ends(*text);
-    room.description = room.description.empty() ? room.description : room.description + "\n";
+    for (SharedText* text : {&room.name, &room.description, &room.clan, &room.owner}) lf_line_ends(*text);
+    if (!room.description.empty()) room.description = room.description + "\n";
     room.room_flags &= kWrittenBits;
     for (TExtraDescr& extra : room.extra_descrs) {
       lf_line_ends(extra.keyword);
@@ -358,9 +364,9 @@ void normalize_olc(TAreaDocument& doc) {
     }
   }
   for (TMobile& mob : doc.mobiles) {
-    for (std::string* text : {&mob.name, &mob.short_descr, &mob.long_descr, &mob.look_descr, &mob.race_name})
+    for (SharedText* text : {&mob.name, &mob.short_descr, &mob.long_descr, &mob.look_descr, &mob.race_name})
       lf_line_ends(*text);
-    mob.look_descr = mob.look_descr.empty() ? mob.look_descr : mob.look_descr + "\n";
+    if (!mob.look_descr.empty()) mob.look_descr = mob.look_descr + "\n";
     for (uint32_t* flags : {&mob.act_flags, &mob.affect_flags, &mob.off_flags, &mob.imm_flags, &mob.res_flags,
                             &mob.vuln_flags, &mob.form, &mob.parts})
       *flags &= kWrittenBits;
@@ -373,7 +379,7 @@ void normalize_olc(TAreaDocument& doc) {
     mob.spec_comment.clear();
   }
   for (TObject& obj : doc.objects) {
-    for (std::string* text : {&obj.name, &obj.short_descr, &obj.long_descr, &obj.material}) lf_line_ends(*text);
+    for (SharedText* text : {&obj.name, &obj.short_descr, &obj.long_descr, &obj.material}) lf_line_ends(*text);
     for (TExtraDescr& extra : obj.extra_descrs) {
       lf_line_ends(extra.keyword);
       lf_line_ends(extra.description);

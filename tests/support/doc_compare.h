@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/area_document.h"
@@ -32,6 +33,7 @@ inline std::string shown(const std::string& text) {
   }
   return out + "\"";
 }
+inline std::string shown(const SharedText& text) { return shown(text.str()); }
 template <class T>
 std::string shown(const T& value) {
   std::ostringstream out;

@@ -29,7 +29,7 @@ TReset container_reset(const TAreaDocument& doc, int object_vnum, const TObject&
   put.argument2 = 100;
   put.argument3 = container.vnum;
   const TObject* object = doc.find_object(object_vnum);
-  put.comment = area_text((object ? object->short_descr : std::string()) + " to container " + container.name, true);
+  put.comment = area_text((object ? object->short_descr.str() : std::string()) + " to container " + container.name, true);
   return put;
 }
 

@@ -95,7 +95,7 @@ class TObjDialog : public QDialog {
   TObject working_;
   std::string loaded_type_name_;
   int16_t loaded_item_type_ = 0;
-  std::array<std::string, kObjectValueCount> loaded_values_;
+  std::array<SharedText, kObjectValueCount> loaded_values_;
   std::string type_name_;
   int type_code_ = 0;
   int wear_picture_ = 0;

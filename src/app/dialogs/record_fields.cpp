@@ -100,6 +100,32 @@ bool take_combo_text(QComboBox* combo, std::string& value, UserInteraction& ui, 
   return take_text(combo, combo->currentText(), value, true, ui, caption);
 }
 
+namespace {
+
+// Takes a field into a record's text through a plain string.
+template <class Widget>
+bool take_shared(Widget* widget, SharedText& value, UserInteraction& ui, const char* caption,
+                 bool (*take)(Widget*, std::string&, UserInteraction&, const char*)) {
+  std::string text = value;
+  if (!take(widget, text, ui, caption)) return false;
+  if (value != text) value = text;
+  return true;
+}
+
+}  // namespace
+
+bool take_line(QLineEdit* edit, SharedText& value, UserInteraction& ui, const char* caption) {
+  return take_shared<QLineEdit>(edit, value, ui, caption, take_line);
+}
+
+bool take_multi(QPlainTextEdit* edit, SharedText& value, UserInteraction& ui, const char* caption) {
+  return take_shared<QPlainTextEdit>(edit, value, ui, caption, take_multi);
+}
+
+bool take_combo_text(QComboBox* combo, SharedText& value, UserInteraction& ui, const char* caption) {
+  return take_shared<QComboBox>(combo, value, ui, caption, take_combo_text);
+}
+
 bool take_number(QLineEdit* edit, const NumberField& field, int32_t& value, UserInteraction& ui,
                  const char* caption) {
   if (!line_changed(edit)) return true;

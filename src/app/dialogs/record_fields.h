@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/dialogs/record_field_rules.h"
+#include "core/model/shared_text.h"
 
 class QComboBox;
 class QLineEdit;
@@ -36,6 +37,10 @@ void show_combo_text(QComboBox* combo, const std::string& value);
 bool take_line(QLineEdit* edit, std::string& value, UserInteraction& ui, const char* caption);
 bool take_multi(QPlainTextEdit* edit, std::string& value, UserInteraction& ui, const char* caption);
 bool take_combo_text(QComboBox* combo, std::string& value, UserInteraction& ui, const char* caption);
+// The same for a record's text; an unchanged field keeps sharing its text.
+bool take_line(QLineEdit* edit, SharedText& value, UserInteraction& ui, const char* caption);
+bool take_multi(QPlainTextEdit* edit, SharedText& value, UserInteraction& ui, const char* caption);
+bool take_combo_text(QComboBox* combo, SharedText& value, UserInteraction& ui, const char* caption);
 // The typed number of a changed field; letters and values outside the
 // field's range are refused with number_refusal.
 bool take_number(QLineEdit* edit, const NumberField& field, int32_t& value, UserInteraction& ui,

@@ -350,7 +350,7 @@ ValueTarget value_target(const TObject& object, int value, TLibrary& library) {
   constexpr int kContainerType = 15;
   constexpr int kContainerKeyValue = 2;
   if (object.item_type == kContainerType && value == kContainerKeyValue) return ValueTarget::Object;
-  const std::string type = object.type_name.empty() ? library.TypeName(object.item_type) : object.type_name;
+  const std::string type = object.type_name.empty() ? library.TypeName(object.item_type) : object.type_name.str();
   const std::string meaning = library.ValueMeaning(type, value);
   if (meaning == kKeyVnumMeaning) return ValueTarget::Object;
   if (meaning == kVnumMeaning) return ValueTarget::Room;

@@ -67,7 +67,7 @@ class ChangeLog {
 // there are few enough to tell one by one.
 struct EditHistory::FieldChanges {
   ChangeLog<std::pair<int16_t*, int16_t>> numbers;
-  ChangeLog<std::pair<std::string*, std::string>> texts;
+  ChangeLog<std::pair<SharedText*, SharedText>> texts;
   std::vector<TMercObj*> records;
 
   void note_record(TMercObj* record) {
@@ -430,7 +430,7 @@ bool EditHistory::change_field(TMercObj& record, int16_t& field, int16_t value) 
   return true;
 }
 
-bool EditHistory::change_field(TMercObj& record, std::string& field, std::string value) {
+bool EditHistory::change_field(TMercObj& record, SharedText& field, SharedText value) {
   if (field == value) return false;
   if (FieldChanges* changes = open_field_changes(record)) changes->texts.push({&field, std::move(field)});
   field = std::move(value);

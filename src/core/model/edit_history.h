@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/record_list.h"
+#include "core/model/shared_text.h"
 
 namespace brg {
 
@@ -62,7 +63,7 @@ class EditHistory : public ListJournal {
   // is for as long as the record lives. True when the value differed (an
   // equal value is neither set nor recorded).
   bool change_field(TMercObj& record, int16_t& field, int16_t value);
-  bool change_field(TMercObj& record, std::string& field, std::string value);
+  bool change_field(TMercObj& record, SharedText& field, SharedText value);
 
   // While a pause lives nothing is recorded (loading a file).
   class Pause {

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/model/shared_text.h"
+
 namespace brg {
 
 struct TExtraDescr {
-  std::string keyword;
-  std::string description;
+  SharedText keyword;
+  SharedText description;
   bool operator==(const TExtraDescr&) const = default;
 };
 

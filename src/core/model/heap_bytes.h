@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/model/shared_text.h"
+
 namespace brg {
 
 // What the heap really gives for a request of `bytes`: the C library's
@@ -21,6 +23,11 @@ constexpr size_t heap_block(size_t bytes) {
 inline size_t text_heap_bytes(const std::string& text) {
   return text.capacity() > std::string().capacity() ? heap_block(text.capacity() + 1) : 0;
 }
+
+// A shared text counts only where it is held alone: a saved copy of a
+// record shares every text the record did not change, and letting the copy
+// go frees none of those.
+inline size_t text_heap_bytes(const SharedText& text) { return text.held_alone() ? heap_block(text.heap_bytes()) : 0; }
 
 // The heap block behind a vector's elements (not what they own in turn).
 template <class T>

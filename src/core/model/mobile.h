@@ -6,6 +6,7 @@
 #include "core/model/merc_obj.h"
 #include "core/model/mobprog.h"
 #include "core/model/olc_area.h"
+#include "core/model/shared_text.h"
 
 namespace brg {
 
@@ -46,13 +47,13 @@ class TMobile : public TVNumObj {
   std::string describe() const override;
   void append_texts(std::string& out) const;
 
-  std::string spec_fun;
-  std::string spec_comment;
+  SharedText spec_fun;
+  SharedText spec_comment;
   TShopData* shop = nullptr;
-  std::string name;
-  std::string short_descr;
-  std::string long_descr;
-  std::string look_descr;
+  SharedText name;
+  SharedText short_descr;
+  SharedText long_descr;
+  SharedText look_descr;
   int16_t sex = 1;
   int16_t level = 0;
   uint32_t act_flags = 0;
@@ -73,10 +74,10 @@ class TMobile : public TVNumObj {
   uint32_t form = kDefaultForm;
   uint32_t parts = kDefaultParts;
   int16_t size = 2;
-  std::string material;
+  SharedText material;
   int16_t group = 0;
-  std::string dam_type_name = "pound";
-  std::string race_name;
+  SharedText dam_type_name = "pound";
+  SharedText race_name;
   std::vector<TFlagStrip> flag_strips;  // ROM 2.4 "F" lines, in file order
   std::vector<TMobTrigger> triggers;    // OLC "M" lines, in file order
 

@@ -48,24 +48,24 @@ class TObject : public TVNumObj {
 
   std::vector<TExtraDescr> extra_descrs;
   std::vector<TAffect> applies;
-  std::string name;
-  std::string short_descr;
-  std::string long_descr;
+  SharedText name;
+  SharedText short_descr;
+  SharedText long_descr;
   int16_t item_type = 0;
   uint32_t extra_flags = 0;
   uint32_t wear_flags = 0;
   int32_t reset_limit = 100;
   int32_t weight = 0;
   int32_t cost = 0;
-  std::array<std::string, kObjectValueCount> values;
+  std::array<SharedText, kObjectValueCount> values;
   int16_t condition = 'P';
-  std::string material;
+  SharedText material;
   int16_t level = 0;
   uint32_t affect_bits = 0;
   uint32_t immune_bits = 0;
   uint32_t resist_bits = 0;
   uint32_t vuln_bits = 0;
-  std::string type_name;
+  SharedText type_name;
 };
 
 }  // namespace brg

@@ -12,9 +12,10 @@
 namespace brg {
 namespace {
 
-size_t texts_bytes(std::initializer_list<const std::string*> texts) {
+template <class Text>
+size_t texts_bytes(std::initializer_list<const Text*> texts) {
   size_t bytes = 0;
-  for (const std::string* text : texts) bytes += text_heap_bytes(*text);
+  for (const Text* text : texts) bytes += text_heap_bytes(*text);
   return bytes;
 }
 
@@ -159,7 +160,7 @@ size_t record_state_bytes(const TMercObj& saved) {
                    texts_bytes({&object->name, &object->short_descr, &object->long_descr, &object->material,
                                 &object->type_name}) +
                    extra_bytes(object->extra_descrs) + vector_heap_bytes(object->applies);
-    for (const std::string& value : object->values) bytes += text_heap_bytes(value);
+    for (const SharedText& value : object->values) bytes += text_heap_bytes(value);
     return bytes;
   }
   if (auto* placement = dynamic_cast<const TMobReset*>(&saved))

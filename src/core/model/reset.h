@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/model/merc_obj.h"
+#include "core/model/shared_text.h"
 
 namespace brg {
 
@@ -31,7 +32,7 @@ class TReset : public TMercObj {
   int16_t argument1 = 0;
   int16_t argument2 = 0;
   int16_t argument3 = 0;
-  std::string comment;
+  SharedText comment;
   int16_t argument4 = -1;
 };
 

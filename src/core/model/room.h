@@ -42,8 +42,8 @@ class TExit : public TMercObj {
   int16_t to_vnum = -1;
   int16_t exit_flags = 0;
   int16_t key = -1;
-  std::string keyword;
-  std::string description;
+  SharedText keyword;
+  SharedText description;
   TReset* door_reset = nullptr;
   int door_state = 3;  // 0 open, 1 closed, 2 locked, 3 no door reset
 
@@ -76,14 +76,14 @@ class TRoom : public TVNumObj {
   std::vector<TExtraDescr> extra_descrs;
   std::array<TExit, kDirectionCount> exits;
   std::array<int, kDirectionCount> exit_present{};
-  std::string name;
-  std::string description;
+  SharedText name;
+  SharedText description;
   uint32_t room_flags = 0;
   int32_t sector = 0;
   int16_t heal_rate = 100;
   int16_t mana_rate = 100;
-  std::string clan;
-  std::string owner;
+  SharedText clan;
+  SharedText owner;
   std::vector<TMobReset*> room_mob_resets;  // not owned
   std::vector<TReset*> room_obj_resets;     // not owned in a document's room
   TReset* random_reset = nullptr;

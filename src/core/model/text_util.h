@@ -5,11 +5,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/shared_text.h"
+
 namespace brg {
 
 // ASCII-only case folding: area files are byte streams, not locale text.
 inline char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 inline char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+// The text with its first letter passed through `fold`; the same text when
+// that changes nothing.
+inline SharedText with_first_letter(const SharedText& text, char (*fold)(char)) {
+  if (text.empty() || fold(text[0]) == text[0]) return text;
+  std::string folded = text;
+  folded[0] = fold(folded[0]);
+  return folded;
+}
 
 bool iequals(std::string_view a, std::string_view b);
 bool istarts_with(std::string_view text, std::string_view prefix);

@@ -398,7 +398,7 @@ class Pass {
     const Dialect& d = dialect(t_.format);
     if (server_.races.empty() || !(d.envy2_race || d.rom24_layout)) return;
     const bool rom = d.rom24_layout;
-    const std::string text = rom && mobile.race_name.empty() ? std::string("unique") : mobile.race_name;
+    const std::string text = rom && mobile.race_name.empty() ? std::string("unique") : mobile.race_name.str();
     if (server_.race_lookup(text)) return;
     const std::string fallback = server_.races.front().name;
     meet(FindingClass::Race, rom ? ServerTakes::Silent : ServerTakes::Logged, format("mobile #%d", mobile.vnum),
@@ -442,7 +442,7 @@ class Pass {
       return read;
     }
     const bool as_text = dialect(t_.format).rom24_layout || value_written_as_text(*t_.library, t_.format, object, index);
-    const std::string text = as_text ? object.values[index] : std::to_string(numeric_value(*t_.library, object, index));
+    const std::string text = as_text ? object.values[index].str() : std::to_string(numeric_value(*t_.library, object, index));
     read.skill = server_.skill_lookup(text == "''" ? std::string() : text);
     return read;
   }
@@ -471,7 +471,7 @@ class Pass {
   void check_spells(TObject& object) {
     for (int i : spell_indexes(server_, object.item_type)) {
       if (i >= kObjectValueCount) continue;
-      std::string& value = object.values[i];
+      SharedText& value = object.values[i];
       const bool none_meant = no_spell_text(value);
       int32_t number = 0;
       const bool plain_number = parse_plain_decimal(value, number);
@@ -531,7 +531,7 @@ class Pass {
   }
 
   void check_rom_word(TObject& object, int i, const WordField& field, const std::string& record) {
-    std::string& value = object.values[i];
+    SharedText& value = object.values[i];
     if (server_.enum_lookup(field.field, value)) return;
     // Attack 0 is "none", whose message is "hit": the Merc "hit" is the same.
     if (std::string_view(field.field) == "attack_word" && iequals(value, "hit")) return;
@@ -559,7 +559,7 @@ class Pass {
     const std::vector<int> spells = spell_indexes(server_, object.item_type);
     for (int i = 0; i < 4; ++i) {
       if (std::find(spells.begin(), spells.end(), i) != spells.end()) continue;
-      std::string& value = object.values[i];
+      SharedText& value = object.values[i];
       if (value.empty() || value == "''" || value_written_as_text(*t_.library, t_.format, object, i)) continue;
       const int kind = t_.library->ValueKind(object.type_name, i);
       int32_t number = 0;

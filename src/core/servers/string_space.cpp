@@ -62,7 +62,7 @@ void count_area(StringCounter& strings, const TAreaDocument& doc, const Conversi
     if (d.envy)
       for (int i = 0; i < 4; ++i)
         strings.add(value_written_as_text(*target.library, target.format, object, i)
-                        ? object.values[i]
+                        ? object.values[i].str()
                         : std::to_string(numeric_value(*target.library, object, i)));
     for (const TExtraDescr& extra : object.extra_descrs) {
       strings.add(extra.keyword);

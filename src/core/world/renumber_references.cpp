@@ -166,7 +166,7 @@ int update_references(TAreaDocument& other, const VnumMoves& moves) {
     EditStep step(other, "Update References");
     // The history keeps each reference's earlier value, not whole records.
     visit_references(other, moves, [&](TMercObj& record, auto& field, int to, auto, auto) {
-      if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>)
+      if constexpr (std::is_same_v<std::decay_t<decltype(field)>, SharedText>)
         other.history().change_field(record, field, std::to_string(to));
       else
         other.history().change_field(record, field, int16_t(to));

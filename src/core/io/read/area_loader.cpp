@@ -1,5 +1,7 @@
 #include "core/io/read/area_loader.h"
 
+#include "core/model/shared_text.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -108,6 +110,9 @@ bool load_area(TAreaDocument& doc, TextStream& in, const std::string& folder) {
   {
     // What the file holds is where the undo history starts.
     EditHistory::Pause loading(doc.history());
+    // Equal texts of the file share their bytes.
+    TextPool texts;
+    TextPool::Scope sharing(texts);
     try {
       read_sections(ctx);
     } catch (const LoadFailure& failure) {

@@ -53,14 +53,15 @@ void read_damage_dice(LoadContext& ctx, TMobile& mobile) {
 void read_texts(LoadContext& ctx, TMobile& mobile) {
   mobile.name = read_string(ctx, "Reading mobile name");
   mobile.short_descr = read_string(ctx, "Reading mobile short descr");
-  mobile.long_descr = read_string(ctx, "Reading mobile long descr");
-  mobile.look_descr = read_string(ctx, "Reading mobile LOOK descr");
-  std::string& long_descr = mobile.long_descr;
+  std::string long_descr = read_string(ctx, "Reading mobile long descr");
   if (!long_descr.empty()) {
     long_descr[0] = ascii_upper(long_descr[0]);
     while (!long_descr.empty() && static_cast<unsigned char>(long_descr.back()) < 32) long_descr.pop_back();
   }
-  if (!mobile.look_descr.empty()) mobile.look_descr[0] = ascii_upper(mobile.look_descr[0]);
+  mobile.long_descr = long_descr;
+  std::string look_descr = read_string(ctx, "Reading mobile LOOK descr");
+  if (!look_descr.empty()) look_descr[0] = ascii_upper(look_descr[0]);
+  mobile.look_descr = look_descr;
 }
 
 void read_rom_flag_sets(LoadContext& ctx, TMobile& mobile, const RomRace& race) {

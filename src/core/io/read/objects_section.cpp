@@ -36,7 +36,7 @@ void read_envy_values(LoadContext& ctx, TObject& object, TLibrary& library) {
                                                 "Reading object value2", "Reading object value3"};
   for (int i = 0; i < 4; ++i) object.values[i] = read_string(ctx, kOperations[i]);
   for (int i = 0; i < 4; ++i) {
-    std::string& value = object.values[i];
+    SharedText& value = object.values[i];
     if (value.size() > kEnvyValueMax) load_error(ctx, "Reading object values", "Value to long--Check file format");
     // Spell values are written as names already.
     if (library.ValueMeaning(object.type_name, i) == "spell") continue;
@@ -130,8 +130,8 @@ void read_numeric_object(LoadContext& ctx, TObject& object, AreaFormat layout) {
   object.name = read_string(ctx, "Reading object name");
   object.short_descr = read_string(ctx, "Reading object short description");
   object.long_descr = read_string(ctx, "Reading object description");
-  if (!object.short_descr.empty()) object.short_descr[0] = ascii_lower(object.short_descr[0]);
-  if (!object.long_descr.empty()) object.long_descr[0] = ascii_upper(object.long_descr[0]);
+  object.short_descr = with_first_letter(object.short_descr, ascii_lower);
+  object.long_descr = with_first_letter(object.long_descr, ascii_upper);
   if (d.rom23_layout)
     object.material = read_string(ctx, "Reading object material");
   else

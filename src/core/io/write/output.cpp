@@ -23,10 +23,13 @@ void put_string(std::string& out, std::string_view text) {
   out += "~\r\n";
 }
 
-void put_trimmed(std::string& out, std::string& text) {
-  trim_trailing_blanks(text);
-  out += text;
+void put_trimmed(std::string& out, SharedText& text) {
+  std::string_view kept = text.view();
+  while (!kept.empty() && static_cast<unsigned char>(kept.back()) <= 32) kept.remove_suffix(1);
+  out += kept;
   out += "\r\n~\r\n";
+  // The record keeps the text as it was written.
+  if (kept.size() != text.size()) text = SharedText(kept);
 }
 
 void put_line_comment(std::string& out, std::string_view comment, bool after_number, std::string_view lead) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/shared_text.h"
+
 // The writers name things after the document's file.
 
 namespace brg {
@@ -20,7 +22,7 @@ void put_string(std::string& out, std::string_view text);
 
 // A description that must end with exactly one line end before its tilde:
 // the record's own text loses its trailing blanks and control bytes first.
-void put_trimmed(std::string& out, std::string& text);
+void put_trimmed(std::string& out, SharedText& text);
 
 // What stands after the last field of a reset, shop or special line (the
 // line end is the caller's). A comment that starts with a printable
