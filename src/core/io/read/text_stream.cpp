@@ -4,6 +4,24 @@
 #include <cstring>
 
 namespace brg {
+namespace {
+
+// Counted in blocks of at most 255 bytes into a byte-wide sum, which the
+// compiler turns into wide compares: every byte of a file passes here once,
+// and std::count took a tenth of a whole load.
+size_t count_newlines(const char* from, const char* to) {
+  size_t total = 0;
+  while (from < to) {
+    const size_t block = std::min<size_t>(size_t(to - from), 255);
+    unsigned char in_block = 0;
+    for (size_t i = 0; i < block; ++i) in_block += from[i] == '\n';
+    total += in_block;
+    from += block;
+  }
+  return total;
+}
+
+}  // namespace
 
 static_assert(TextStream::kWindowBytes >= kLineEndingSampleBytes, "the first window decides the line ends");
 
@@ -77,7 +95,7 @@ bool TextStream::refill() {
   const size_t drop = keep_from - start_;
   const size_t kept = size_t(end_ - window_) - drop;
   const size_t next_at = size_t(next_ - window_) - drop;
-  dropped_newlines_ += size_t(std::count(window_, window_ + drop, '\n'));
+  dropped_newlines_ += count_newlines(window_, window_ + drop);
   if (kept == capacity_) {
     // A mark holds the whole window: it grows.
     const size_t capacity = std::min(capacity_ * 2, kept + unread_);
@@ -114,7 +132,7 @@ bool TextStream::fill() {
 size_t TextStream::newlines_before(size_t pos) const {
   assert(pos >= start_ && "the place was let go of");
   const size_t in_window = std::min(pos - start_, size_t(end_ - window_));
-  return dropped_newlines_ + size_t(std::count(window_, window_ + in_window, '\n'));
+  return dropped_newlines_ + count_newlines(window_, window_ + in_window);
 }
 
 LineEnding TextStream::line_ending() const { return from_file_ ? file_line_ending_ : detect_line_ending(text_); }

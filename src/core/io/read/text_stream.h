@@ -54,7 +54,7 @@ class TextStream {
   bool load_file(const std::string& path);
 
   int get() {
-    if (next_ < end_) {
+    if (next_ < end_) [[likely]] {
       last_was_char_ = true;
       return static_cast<unsigned char>(*next_++);
     }
