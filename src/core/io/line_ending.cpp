@@ -7,13 +7,12 @@
 namespace brg {
 namespace {
 
-constexpr size_t kSampleBytes = 64 * 1024;
 constexpr int kSampleLines = 1000;
 
 }  // namespace
 
 LineEnding detect_line_ending(std::string_view bytes) {
-  bytes = bytes.substr(0, kSampleBytes);
+  bytes = bytes.substr(0, kLineEndingSampleBytes);
   int crlf = 0;
   int lf = 0;
   for (size_t at = bytes.find('\n'); at != std::string_view::npos && crlf + lf < kSampleLines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@ namespace brg {
 // How the lines of a file end. The writers always produce CR LF; a file
 // saved with LF has each CR LF pair turned into LF on the way out.
 enum class LineEnding { LF, CRLF };
+
+// How much of a file's start decides its line ends.
+inline constexpr size_t kLineEndingSampleBytes = 64 * 1024;
 
 // The ending of a file's first lines (at most the first 64 KiB or 1000
 // line ends): the one most of them use; LF when neither wins.

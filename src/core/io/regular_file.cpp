@@ -5,44 +5,50 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace brg {
-namespace {
 
-// Closes the descriptor on every way out.
-struct FileDescriptor {
-  int fd;
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
+std::optional<RegularFileReader> RegularFileReader::open(const std::string& path) {
+  // Non-blocking, so that opening a pipe does not wait for a writer; it is
+  // then refused as no regular file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+    ::close(fd);
+    return std::nullopt;
   }
-};
+  return RegularFileReader(fd, size_t(info.st_size));
+}
 
-// Reads exactly `size` bytes; a file that shrinks meanwhile is a failed
-// read, one that grows is read as it was when it was measured.
-bool read_exactly(int fd, char* out, size_t size) {
-  while (size > 0) {
-    ssize_t got = ::read(fd, out, size);
+RegularFileReader::RegularFileReader(RegularFileReader&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(other.size_) {}
+
+RegularFileReader::~RegularFileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+// A file that grows meanwhile is read as it was when it was measured: the
+// callers never ask beyond size().
+bool RegularFileReader::read_exactly(char* out, size_t count) {
+  while (count > 0) {
+    ssize_t got = ::read(fd_, out, count);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return false;
     out += got;
-    size -= size_t(got);
+    count -= size_t(got);
   }
   return true;
 }
 
-}  // namespace
-
 std::optional<FileBuffer> read_regular_file_buffer(const std::string& path) {
-  // Non-blocking, so that opening a pipe does not wait for a writer; it is
-  // then refused as no regular file.
-  FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  struct stat info;
-  if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
-    return std::nullopt;
+  std::optional<RegularFileReader> file = RegularFileReader::open(path);
+  if (!file) return std::nullopt;
   FileBuffer buffer;
-  buffer.size = size_t(info.st_size);
+  buffer.size = file->size();
   buffer.data = std::make_unique_for_overwrite<char[]>(buffer.size ? buffer.size : 1);
-  if (!read_exactly(file.fd, buffer.data.get(), buffer.size)) return std::nullopt;
+  if (!file->read_exactly(buffer.data.get(), buffer.size)) return std::nullopt;
   return buffer;
 }
 

@@ -14,7 +14,7 @@ bool restore_recovered(TAreaDocument& doc, const RecoveryEntry& entry) {
   // MOBprogram files are named relative to the area's own folder.
   const std::string folder = entry.original.empty() ? folder_of(entry.copy_path) : folder_of(entry.original);
   if (!load_area(doc, in, folder)) return false;
-  doc.line_ending = detect_line_ending(in.data());
+  doc.line_ending = in.line_ending();
   if (!entry.original.empty()) doc.remember_file_stamp();
   doc.set_dirty(true);
   return true;

@@ -150,7 +150,7 @@ bool TAreaDocument::Open() {
   // shows at the next save.
   remember_file_stamp();
   if (!in.load_file(path())) return false;
-  line_ending = detect_line_ending(in.data());
+  line_ending = in.line_ending();
   return load_area(*this, in, std::filesystem::path(path()).parent_path().string());
 }
 

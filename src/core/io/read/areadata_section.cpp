@@ -47,7 +47,7 @@ bool is_string_key(std::string_view word) {
 // put back where it was.
 bool is_olc_block(LoadContext& ctx) {
   TextStream& in = *ctx.in;
-  const size_t start = in.tell();
+  TextStream::Mark start(in);
   bool olc = false;
   std::string word;
   for (int c = in.get(); c != TextStream::kEof; c = in.get()) {
@@ -67,7 +67,7 @@ bool is_olc_block(LoadContext& ctx) {
     }
     word.clear();
   }
-  in.seek(start);
+  start.go_back();
   return olc;
 }
 

@@ -137,12 +137,9 @@ std::string load_report(const TAreaDocument& doc, std::string_view operation, in
 
 void load_error(TAreaDocument& doc, TextStream& in, std::string_view operation, std::string_view problem) {
   // The line of the last byte consumed; a LF belongs to the line it ends.
-  // The stream is held in memory and never fails, so the line is always known.
+  // A stream that could not be read on names no line.
   int line = 0;
-  if (size_t consumed = in.tell(); consumed > 0) {
-    std::string_view before = in.data().substr(0, consumed - 1);
-    line = 1 + int(std::count(before.begin(), before.end(), '\n'));
-  }
+  if (size_t consumed = in.tell(); consumed > 0 && !in.failed()) line = 1 + int(in.newlines_before(consumed - 1));
   throw LoadFailure(load_report(doc, operation, line, problem));
 }
 
