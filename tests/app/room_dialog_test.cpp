@@ -471,7 +471,7 @@ class RoomDialogTest : public QObject {
     TRoom& lane = a.room(9906);
 
     // An exit to another area and a key of no key object are kept.
-    TExit far(a.doc.get());
+    TExit far;
     far.to_vnum = 3001;
     far.key = 3050;
     {

@@ -47,7 +47,7 @@ struct ExitUnderTest {
 
 ListUnderTest exit_list(RoomArea& a, bool keys) {
   auto held = std::make_shared<ExitUnderTest>();
-  held->exit = TExit(a.doc.get());
+  held->exit = TExit();
   held->model = std::make_unique<ExitEditModel>(*a.doc, held->exit, kUp, 9906, held->pending, a.room(9906));
   auto dialog = std::shared_ptr<TExitDialog>(new TExitDialog(*a.gui.app, *held->model), [held](TExitDialog* d) {
     delete d;

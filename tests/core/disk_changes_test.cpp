@@ -78,7 +78,6 @@ TEST(DiskChangesTest, ReloadReadsTheFileIntoTheSameDocument) {
   ASSERT_EQ(doc->rooms.size(), 2u);
   EXPECT_EQ(doc->rooms[1].name, "Their room");
   EXPECT_EQ(doc->rooms[1].doc, doc.get());
-  EXPECT_EQ(doc->rooms[1].exits[0].doc, doc.get());
   EXPECT_EQ(doc->find_room(101), &doc->rooms[1]);
   EXPECT_NE(&doc->rooms[0], before);
   EXPECT_EQ(before->name, "A hall");  // kept alive for pointers still held

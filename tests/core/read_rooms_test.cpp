@@ -30,7 +30,7 @@ TEST(ReadRoomsTest, AFullRoom) {
   EXPECT_EQ(room.mana_rate, 120);
   EXPECT_EQ(room.clan, "clan");
   EXPECT_EQ(room.owner, "Furey");
-  EXPECT_EQ(room.exit_present, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(room.exit_present, (std::array<uint8_t, 6>{1, 0, 0, 0, 0, 0}));
   const TExit& north = room.exits[kNorth];
   EXPECT_EQ(north.description, "The square.\n");
   EXPECT_EQ(north.keyword, "gate");

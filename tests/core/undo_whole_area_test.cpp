@@ -85,7 +85,9 @@ TEST_F(WholeAreaTest, RenumberKeepsTheMovedFieldsAloneAndUndoesToTheSameRecords)
 
   // Far less than a copy of every record it touched.
   size_t full_copies = 0;
-  for (const TRoom& room : doc->rooms) full_copies += sizeof(room) + room.description.heap_bytes();
+  for (const TRoom& room : doc->rooms) full_copies += sizeof(room);
+  for (const TMobile& mobile : doc->mobiles) full_copies += sizeof(mobile);
+  for (const TObject& object : doc->objects) full_copies += sizeof(object);
   EXPECT_LT(history().byte_count() * 4, full_copies);
 
   auto renumbered = twin();

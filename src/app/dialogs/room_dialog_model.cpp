@@ -55,7 +55,7 @@ std::string object_line(TAreaDocument& doc, int16_t vnum) {
 // A direction without an exit holds no exit data.
 void empty_absent_exits(TRoom& room) {
   for (int d = 0; d < kDirectionCount; ++d)
-    if (!room.has_exit(d)) room.exits[d] = TExit(room.doc);
+    if (!room.has_exit(d)) room.exits[d] = TExit();
 }
 
 }  // namespace
@@ -295,7 +295,7 @@ bool RoomEditModel::go() {
   position_ = -1;
   load(made);
   const int back = reverse_direction(d);
-  TExit to_new(doc_);
+  TExit to_new;
   to_new.to_vnum = made.vnum;
   to_new.to_room = &made;
   to_new.exit_flags = flags;
@@ -304,7 +304,7 @@ bool RoomEditModel::go() {
   pending_.delete_reverse[back] = false;
   pending_.made[back] = true;
   TExit& to_left = working_.exits[back];
-  to_left = TExit(doc_);
+  to_left = TExit();
   to_left.to_vnum = left->vnum;
   to_left.to_room = left;
   to_left.exit_flags = flags;
@@ -458,10 +458,9 @@ void RoomEditModel::apply_reverse_exits() {
       if (pending_.delete_reverse[d]) {
         copy.exit_present[back] = 0;
         if (former && remove_reset(*doc_, former)) door_reset_deleted(copy, back);
-        exit = TExit(doc_);
+        exit = TExit();
       } else {
         exit = pending_.exit[d];
-        exit.doc = doc_;
         copy.exit_present[back] = 1;
         // A door keeps the reset it had; a door reset without its door goes.
         if (former && exit.door_reset != former) {

@@ -80,7 +80,6 @@ PasteResult paste_record(TAreaDocument& doc, int collection) {
       TRoom room = source->rooms[0];
       renumber_pasted(room, free_vnum(doc.rooms, room.vnum, next_free_room_vnum(doc)), result);
       for (TExit& exit : room.exits) {
-        exit.doc = &doc;
         exit.to_room = exit.to_vnum > 0 ? doc.find_room(exit.to_vnum) : nullptr;
       }
       room.doc = &doc;

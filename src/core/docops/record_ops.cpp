@@ -24,7 +24,6 @@ constexpr const char* kResetEditNotReady = "Sorry, Reset editing is not ready.";
 // copy held copies of them, which renumbering and later stores would miss).
 void adopt(TRoom& room, TAreaDocument& doc) {
   room.doc = &doc;
-  for (TExit& exit : room.exits) exit.doc = &doc;
   std::vector<TReset*> obj_resets;
   for (TReset& reset : doc.resets)
     if (reset.command == 'O' && reset.argument3 == room.vnum) obj_resets.push_back(&reset);

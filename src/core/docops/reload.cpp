@@ -9,10 +9,6 @@ namespace brg {
 namespace {
 
 void set_owner(TAreaDocument& doc, TMercObj& record) { record.doc = &doc; }
-void set_owner(TAreaDocument& doc, TRoom& room) {
-  room.doc = &doc;
-  for (TExit& exit : room.exits) exit.doc = &doc;
-}
 void set_owner(TAreaDocument& doc, TMobile& mobile) {
   mobile.doc = &doc;
   for (TMobProgData& prog : mobile.mobprogs) prog.doc = &doc;

@@ -29,14 +29,9 @@ int16_t exit_flags_from_locks(AreaFormat format, int32_t locks) {
   return dialect(format).rom_lock_codes ? kRomLocks[locks] : kMercLocks[locks];
 }
 
-TRoom::TRoom(TAreaDocument* owner) : TVNumObj(owner) {
-  for (TExit& exit : exits) exit.doc = owner;
-}
+TRoom::TRoom(TAreaDocument* owner) : TVNumObj(owner) {}
 
-TRoom::TRoom(const TRoom& other) : TVNumObj(other) {
-  for (TExit& exit : exits) exit.doc = other.doc;
-  copy_from(other);
-}
+TRoom::TRoom(const TRoom& other) : TVNumObj(other) { copy_from(other); }
 
 TRoom& TRoom::operator=(const TRoom& other) {
   if (this == &other) return *this;

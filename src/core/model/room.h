@@ -33,19 +33,18 @@ enum ExitFlag : int16_t {
 // Exit flags of the locks value of a door line; 0 for values outside the table.
 int16_t exit_flags_from_locks(AreaFormat format, int32_t locks);
 
-class TExit : public TMercObj {
+// A plain value inside its room: six of them sit in every room, present or
+// not, so it is kept to 40 bytes.
+class TExit {
  public:
-  explicit TExit(TAreaDocument* owner = nullptr) : TMercObj(owner) {}
-  std::string describe() const override { return {}; }
-
   TRoom* to_room = nullptr;
-  int16_t to_vnum = -1;
-  int16_t exit_flags = 0;
-  int16_t key = -1;
   SharedText keyword;
   SharedText description;
   TReset* door_reset = nullptr;
-  int door_state = 3;  // 0 open, 1 closed, 2 locked, 3 no door reset
+  int16_t to_vnum = -1;
+  int16_t exit_flags = 0;
+  int16_t key = -1;
+  int8_t door_state = 3;  // 0 open, 1 closed, 2 locked, 3 no door reset
 
   bool is_door() const { return (exit_flags & kExitDoor) != 0; }
 };
@@ -75,7 +74,7 @@ class TRoom : public TVNumObj {
 
   std::vector<TExtraDescr> extra_descrs;
   std::array<TExit, kDirectionCount> exits;
-  std::array<int, kDirectionCount> exit_present{};
+  std::array<uint8_t, kDirectionCount> exit_present{};
   SharedText name;
   SharedText description;
   uint32_t room_flags = 0;

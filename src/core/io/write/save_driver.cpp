@@ -6,6 +6,7 @@
 #include "core/io/write/program_files_writer.h"
 #include "core/io/write/section_writers.h"
 #include "core/model/area_document.h"
+#include "core/model/shared_text.h"
 #include "core/model/text_util.h"
 #include "core/ui/user_interaction.h"
 
@@ -27,6 +28,9 @@ bool write_area_file(TAreaDocument& doc, UserInteraction& ui, const ByteSink& si
   const bool olc_lf = !dialect(format).room_source && dialect(format).olc_form;
   OutputSink output(sink, int(olc_lf) + int(doc.line_ending == LineEnding::LF));
   std::string text;
+  // Texts the writers trim in the records share their bytes again.
+  TextPool trimmed;
+  TextPool::Scope sharing(trimmed);
   WriteContext ctx{doc, text, format, services.mobprogs_enabled(), services.library(), ui, &output};
   if (dialect(format).room_source)
     write_room_source(ctx);
