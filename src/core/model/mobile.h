@@ -47,37 +47,39 @@ class TMobile : public TVNumObj {
   std::string describe() const override;
   void append_texts(std::string& out) const;
 
-  SharedText spec_fun;
-  SharedText spec_comment;
-  TShopData* shop = nullptr;
-  SharedText name;
-  SharedText short_descr;
-  SharedText long_descr;
-  SharedText look_descr;
-  int16_t sex = 1;
-  int16_t level = 0;
+  // Numbers first, by size, then texts and lists, so that no gaps are left:
+  // a large area holds 32,767 mobiles.
   uint32_t act_flags = 0;
   uint32_t affect_flags = 0;
-  int16_t alignment = 0;
   int32_t hitroll = 0;
   int32_t armor = 0;
   int32_t hit_number = 0, hit_size = 0, hit_bonus = 0;
   int32_t dam_number = 0, dam_size = 0, dam_bonus = 0;
   int32_t gold = 0;
-  std::vector<TMobProgData> mobprogs;
+  uint32_t off_flags = 0, imm_flags = 0, res_flags = 0, vuln_flags = 0;
+  uint32_t form = kDefaultForm;
+  uint32_t parts = kDefaultParts;
+  int16_t sex = 1;
+  int16_t level = 0;
+  int16_t alignment = 0;
   int16_t mana_number = 0, mana_size = 0, mana_bonus = 0;
   int16_t ac_pierce = 0, ac_bash = 0, ac_slash = 0, ac_exotic = 0;
   int16_t dam_type = 0;
-  uint32_t off_flags = 0, imm_flags = 0, res_flags = 0, vuln_flags = 0;
   int16_t start_pos = 0, default_pos = 0;
   int16_t race = 0;
-  uint32_t form = kDefaultForm;
-  uint32_t parts = kDefaultParts;
   int16_t size = 2;
-  SharedText material;
   int16_t group = 0;
+  TShopData* shop = nullptr;
+  SharedText spec_fun;
+  SharedText spec_comment;
+  SharedText name;
+  SharedText short_descr;
+  SharedText long_descr;
+  SharedText look_descr;
+  SharedText material;
   SharedText dam_type_name = "pound";
   SharedText race_name;
+  std::vector<TMobProgData> mobprogs;
   std::vector<TFlagStrip> flag_strips;  // ROM 2.4 "F" lines, in file order
   std::vector<TMobTrigger> triggers;    // OLC "M" lines, in file order
 

@@ -46,25 +46,27 @@ class TObject : public TVNumObj {
   std::string describe() const override;
   void append_texts(std::string& out) const;
 
-  std::vector<TExtraDescr> extra_descrs;
-  std::vector<TAffect> applies;
-  SharedText name;
-  SharedText short_descr;
-  SharedText long_descr;
-  int16_t item_type = 0;
+  // Numbers first, by size, then texts and lists, so that no gaps are left:
+  // a large area holds 32,767 objects.
   uint32_t extra_flags = 0;
   uint32_t wear_flags = 0;
   int32_t reset_limit = 100;
   int32_t weight = 0;
   int32_t cost = 0;
-  std::array<SharedText, kObjectValueCount> values;
-  int16_t condition = 'P';
-  SharedText material;
-  int16_t level = 0;
   uint32_t affect_bits = 0;
   uint32_t immune_bits = 0;
   uint32_t resist_bits = 0;
   uint32_t vuln_bits = 0;
+  int16_t item_type = 0;
+  int16_t condition = 'P';
+  int16_t level = 0;
+  std::vector<TExtraDescr> extra_descrs;
+  std::vector<TAffect> applies;
+  SharedText name;
+  SharedText short_descr;
+  SharedText long_descr;
+  std::array<SharedText, kObjectValueCount> values;
+  SharedText material;
   SharedText type_name;
 };
 

@@ -72,15 +72,16 @@ class TRoom : public TVNumObj {
   bool has_exit(int direction) const { return exit_present[direction] != 0; }
   bool has_any_exit() const;
 
+  // In an order that leaves no gaps: a large area holds 32,767 rooms.
+  uint32_t room_flags = 0;
   std::vector<TExtraDescr> extra_descrs;
   std::array<TExit, kDirectionCount> exits;
   std::array<uint8_t, kDirectionCount> exit_present{};
-  SharedText name;
-  SharedText description;
-  uint32_t room_flags = 0;
-  int32_t sector = 0;
   int16_t heal_rate = 100;
   int16_t mana_rate = 100;
+  int32_t sector = 0;
+  SharedText name;
+  SharedText description;
   SharedText clan;
   SharedText owner;
   std::vector<TMobReset*> room_mob_resets;  // not owned

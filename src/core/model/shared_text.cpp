@@ -1,5 +1,6 @@
 #include "core/model/shared_text.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -10,6 +11,14 @@ namespace brg {
 namespace {
 
 thread_local TextPool* current_pool = nullptr;
+
+// A store's size and alignment: a block finds its store by rounding its
+// address down.
+constexpr size_t kStoreSize = size_t(64) << 10;
+// Longer texts are rare and take a heap block of their own.
+constexpr size_t kLongestStored = kStoreSize / 16;
+
+constexpr size_t round_up(size_t bytes, size_t to) { return (bytes + to - 1) & ~(to - 1); }
 
 // Cheap on purpose: the length and three bytes spread a load's texts well
 // enough over the table, and a miss costs only a copy.
@@ -35,7 +44,7 @@ SharedText::SharedText(std::string_view text) {
 }
 
 SharedText::Block* SharedText::allocate(std::string_view text) {
-  if (text.size() > std::numeric_limits<uint32_t>::max()) throw std::length_error("text too long");
+  if (text.size() > kSizeBits) throw std::length_error("text too long");
   void* memory = ::operator new(sizeof(Block) + text.size() + 1);
   Block* block = new (memory) Block{{1}, uint32_t(text.size())};
   char* out = reinterpret_cast<char*>(block + 1);
@@ -44,15 +53,34 @@ SharedText::Block* SharedText::allocate(std::string_view text) {
   return block;
 }
 
+// Counts the texts cut from it, plus one while a pool still cuts from it.
+struct TextPool::Store {
+  std::atomic<uint32_t> holders;
+  uint32_t used;  // bytes from the start of the store
+
+  static void let_go(Store* store) noexcept {
+    if (store->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      store->~Store();
+      std::free(store);
+    }
+  }
+};
+
 void SharedText::release() noexcept {
   if (block_ && block_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    const bool stored = (block_->size & kInStore) != 0;
     block_->~Block();
-    ::operator delete(block_);
+    if (stored)
+      TextPool::Store::let_go(reinterpret_cast<TextPool::Store*>(reinterpret_cast<uintptr_t>(block_) & ~(kStoreSize - 1)));
+    else
+      ::operator delete(block_);
   }
   block_ = nullptr;
 }
 
-size_t SharedText::heap_bytes() const noexcept { return block_ ? sizeof(Block) + block_->size + 1 : 0; }
+size_t SharedText::heap_bytes() const noexcept {
+  return block_ && !(block_->size & kInStore) ? sizeof(Block) + size() + 1 : 0;
+}
 
 std::string SharedText::join(std::string_view a, std::string_view b) {
   std::string out;
@@ -68,13 +96,35 @@ TextPool::Scope::Scope(TextPool& pool) noexcept : previous_(current_pool) { curr
 
 TextPool::Scope::~Scope() { current_pool = previous_; }
 
+TextPool::~TextPool() {
+  if (store_) Store::let_go(store_);
+}
+
 SharedText TextPool::make(std::string_view bytes) {
   SharedText& slot = slots_[slot_of(bytes, kSlots)];
   if (slot.view() == bytes) return slot;
   SharedText made;
-  made.block_ = SharedText::allocate(bytes);
+  made.block_ = bytes.size() > kLongestStored ? SharedText::allocate(bytes) : cut(bytes);
   slot = made;  // kept for the next equal text
   return made;
+}
+
+SharedText::Block* TextPool::cut(std::string_view bytes) {
+  const size_t need = round_up(sizeof(SharedText::Block) + bytes.size() + 1, alignof(SharedText::Block));
+  if (!store_ || store_->used + need > kStoreSize) {
+    void* memory = std::aligned_alloc(kStoreSize, kStoreSize);
+    if (!memory) throw std::bad_alloc();
+    if (store_) Store::let_go(store_);
+    store_ = new (memory) Store{{1}, uint32_t(round_up(sizeof(Store), alignof(SharedText::Block)))};
+  }
+  char* at = reinterpret_cast<char*>(store_) + store_->used;
+  store_->used += uint32_t(need);
+  store_->holders.fetch_add(1, std::memory_order_relaxed);
+  auto* block = new (at) SharedText::Block{{1}, uint32_t(bytes.size()) | SharedText::kInStore};
+  char* out = reinterpret_cast<char*>(block + 1);
+  std::memcpy(out, bytes.data(), bytes.size());
+  out[bytes.size()] = '\0';
+  return block;
 }
 
 }  // namespace brg

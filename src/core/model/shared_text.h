@@ -46,7 +46,7 @@ class SharedText {
   SharedText& operator=(const char* text) { return *this = SharedText(text); }
   ~SharedText() { release(); }
 
-  std::string_view view() const noexcept { return block_ ? std::string_view(chars(), block_->size) : std::string_view(); }
+  std::string_view view() const noexcept { return block_ ? std::string_view(chars(), block_->size & kSizeBits) : std::string_view(); }
   operator std::string_view() const noexcept { return view(); }
   operator std::string() const { return std::string(view()); }
   std::string str() const { return std::string(view()); }
@@ -54,7 +54,7 @@ class SharedText {
 
   const char* c_str() const noexcept { return block_ ? chars() : ""; }
   const char* data() const noexcept { return c_str(); }
-  size_t size() const noexcept { return block_ ? block_->size : 0; }
+  size_t size() const noexcept { return block_ ? block_->size & kSizeBits : 0; }
   size_t length() const noexcept { return size(); }
   bool empty() const noexcept { return block_ == nullptr; }
   char operator[](size_t i) const noexcept { return c_str()[i]; }
@@ -116,14 +116,17 @@ class SharedText {
 
   // No other text shares the bytes.
   bool held_alone() const noexcept { return block_ != nullptr && block_->refs.load(std::memory_order_relaxed) == 1; }
-  // Heap bytes of the text when it is held alone.
+  // The heap the text gives back when its last holder lets it go; a text
+  // of a load's store gives back nothing by itself.
   size_t heap_bytes() const noexcept;
 
  private:
   struct Block {
     std::atomic<uint32_t> refs;
-    uint32_t size;
+    uint32_t size;  // with kInStore when the block lies in a TextPool's store
   };
+  static constexpr uint32_t kInStore = uint32_t(1) << 31;
+  static constexpr uint32_t kSizeBits = kInStore - 1;
 
   const char* chars() const noexcept { return reinterpret_cast<const char*>(block_ + 1); }
   void retain() const noexcept {
@@ -139,16 +142,22 @@ class SharedText {
   friend class TextPool;
 };
 
-// Makes equal texts of one load share their bytes: a reader puts a pool in
-// place for the length of a load, and every SharedText made from bytes on
-// that thread meanwhile is looked up in it first. Most repeated texts of an
-// area come close together (the same material, race or exit description
-// record after record), so a small table indexed by a cheap hash catches
-// them without hashing every byte; a text that is not found replaces the
-// entry.
+// Makes equal texts of one load share their bytes, and keeps the others
+// close together: a reader puts a pool in place for the length of a load,
+// and every SharedText made from bytes on that thread meanwhile is looked
+// up in it first. Most repeated texts of an area come close together (the
+// same material, race or exit description record after record), so a small
+// table indexed by a cheap hash catches them without hashing every byte; a
+// text that is not found replaces the entry.
+//
+// New texts are cut from stores of 64 KiB instead of one heap block each
+// (the heap's own size word and rounding cost as much as a short name); a
+// store goes back to the heap when its last text does, even after the pool
+// is gone.
 class TextPool {
  public:
   TextPool() = default;
+  ~TextPool();
   TextPool(const TextPool&) = delete;
   TextPool& operator=(const TextPool&) = delete;
 
@@ -169,8 +178,12 @@ class TextPool {
 
   // The text for `bytes`: a shared one when an equal text is at hand.
   SharedText make(std::string_view bytes);
+  // A block for `bytes` cut from the current store.
+  SharedText::Block* cut(std::string_view bytes);
 
   SharedText slots_[kSlots];
+  struct Store;
+  Store* store_ = nullptr;  // the one texts are cut from, held by the pool
 
   friend class SharedText;
 };

@@ -8,13 +8,14 @@
 namespace brg {
 
 // Where a save's text goes while the writers make it. The writers append to
-// a buffer; between records a buffer past a megabyte is handed on and
-// emptied, so a large area never stands in memory whole. The pieces get
+// a buffer; between records a buffer past a quarter of a megabyte is handed on
+// and emptied, so a large area never stands in memory whole (a bigger
+// buffer saves no time and adds to the peak of a large conversion). The pieces get
 // their line ends on the way, exactly as if the whole text had been turned
 // at once: a CR at the end of a piece waits for what follows it.
 class OutputSink {
  public:
-  static constexpr size_t kSpillSize = size_t(1) << 20;
+  static constexpr size_t kSpillSize = size_t(1) << 18;
 
   // `lf_passes` is how many times CR LF pairs are turned into LF, one after
   // the other (0 keeps CR LF; at most 2).
