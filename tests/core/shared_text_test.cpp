@@ -91,7 +91,8 @@ TEST(SharedTextTest, StoresOutliveTheirPoolAndGoBackWithTheLastText) {
     std::vector<SharedText> texts = made_in_a_pool();
     for (int i = 0; i < 20000; i += 997) EXPECT_EQ(texts[size_t(i)], "a thing numbered " + std::to_string(i));
     EXPECT_EQ(texts.back().size(), 10000u);
-    EXPECT_EQ(texts[0].heap_bytes(), 0u);  // freed with its store, not alone
+    EXPECT_GT(texts[0].heap_bytes(), 0u);      // the first texts take heap blocks of their own
+    EXPECT_EQ(texts[19999].heap_bytes(), 0u);  // later ones go with their store
     EXPECT_GT(texts.back().heap_bytes(), 10000u);
     std::vector<SharedText> from_a_thread;
     std::thread([&] { from_a_thread = made_in_a_pool(); }).join();

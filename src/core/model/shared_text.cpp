@@ -104,7 +104,9 @@ SharedText TextPool::make(std::string_view bytes) {
   SharedText& slot = slots_[slot_of(bytes, kSlots)];
   if (slot.view() == bytes) return slot;
   SharedText made;
-  made.block_ = bytes.size() > kLongestStored ? SharedText::allocate(bytes) : cut(bytes);
+  const bool loose = bytes.size() > kLongestStored || loose_bytes_ < kStoreSize;
+  if (loose) loose_bytes_ += bytes.size();
+  made.block_ = loose ? SharedText::allocate(bytes) : cut(bytes);
   slot = made;  // kept for the next equal text
   return made;
 }

@@ -150,10 +150,11 @@ class SharedText {
 // table indexed by a cheap hash catches them without hashing every byte; a
 // text that is not found replaces the entry.
 //
-// New texts are cut from stores of 64 KiB instead of one heap block each
-// (the heap's own size word and rounding cost as much as a short name); a
-// store goes back to the heap when its last text does, even after the pool
-// is gone.
+// Once a load has made 64 KiB of texts, new ones are cut from stores of
+// 64 KiB instead of one heap block each (the heap's own size word and
+// rounding cost as much as a short name); a small area, of which a world
+// holds many, never pays for a store it would not fill. A store goes back
+// to the heap when its last text does, even after the pool is gone.
 class TextPool {
  public:
   TextPool() = default;
@@ -184,6 +185,7 @@ class TextPool {
   SharedText slots_[kSlots];
   struct Store;
   Store* store_ = nullptr;  // the one texts are cut from, held by the pool
+  size_t loose_bytes_ = 0;  // made as heap blocks of their own so far
 
   friend class SharedText;
 };
