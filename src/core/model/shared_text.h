@@ -21,13 +21,14 @@ namespace brg {
 // counts a reference. Texts change by assigning a new value.
 //
 // It reads like a const std::string: size(), c_str(), find(), comparisons
-// and concatenation, and it converts to std::string_view and std::string.
+// and concatenation, and it converts to std::string_view and std::string;
+// it is made from a string without a word, as a std::string field was.
 class SharedText {
  public:
   static constexpr size_t npos = std::string_view::npos;
 
   SharedText() noexcept = default;
-  SharedText(std::string_view text);  // NOLINT: a text is a text
+  SharedText(std::string_view text);
   SharedText(const std::string& text) : SharedText(std::string_view(text)) {}
   SharedText(const char* text) : SharedText(std::string_view(text)) {}
   SharedText(const SharedText& other) noexcept : block_(other.block_) { retain(); }
