@@ -85,9 +85,12 @@ BENCHMARK_CAPTURE(BM_OpenMaxArea, Merc2, AreaFormat::Merc2)->Unit(benchmark::kMi
 void BM_ReadMaxAreaFile(benchmark::State& state) {
   const std::string text = max_area_text(AreaFormat::ROM24);
   TempFile file(text);
+  // Into one buffer, as the reader's window is: the reading, not the heap.
+  auto buffer = std::make_unique_for_overwrite<char[]>(text.size());
   for (auto _ : state) {
-    std::optional<FileBuffer> bytes = read_regular_file_buffer(file.path());
-    benchmark::DoNotOptimize(bytes);
+    std::optional<RegularFileReader> reader = RegularFileReader::open(file.path());
+    if (!reader || !reader->read_exactly(buffer.get(), reader->size())) state.SkipWithError("cannot read");
+    benchmark::DoNotOptimize(buffer.get());
   }
   state.SetBytesProcessed(int64_t(state.iterations() * text.size()));
 }

@@ -42,20 +42,12 @@ bool RegularFileReader::read_exactly(char* out, size_t count) {
   return true;
 }
 
-std::optional<FileBuffer> read_regular_file_buffer(const std::string& path) {
+std::optional<std::string> read_regular_file(const std::string& path) {
   std::optional<RegularFileReader> file = RegularFileReader::open(path);
   if (!file) return std::nullopt;
-  FileBuffer buffer;
-  buffer.size = file->size();
-  buffer.data = std::make_unique_for_overwrite<char[]>(buffer.size ? buffer.size : 1);
-  if (!file->read_exactly(buffer.data.get(), buffer.size)) return std::nullopt;
-  return buffer;
-}
-
-std::optional<std::string> read_regular_file(const std::string& path) {
-  std::optional<FileBuffer> buffer = read_regular_file_buffer(path);
-  if (!buffer) return std::nullopt;
-  return std::string(buffer->data.get(), buffer->size);
+  std::string bytes(file->size(), '\0');
+  if (!file->read_exactly(bytes.data(), bytes.size())) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace brg

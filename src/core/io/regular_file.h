@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,13 +33,5 @@ class RegularFileReader {
 // The whole content of a regular file; nothing when the path names no
 // regular file or it cannot be read.
 std::optional<std::string> read_regular_file(const std::string& path);
-
-// The same, in a buffer that is not zero-filled before the bytes are read
-// into it: for files of many megabytes.
-struct FileBuffer {
-  std::unique_ptr<char[]> data;
-  size_t size = 0;
-};
-std::optional<FileBuffer> read_regular_file_buffer(const std::string& path);
 
 }  // namespace brg

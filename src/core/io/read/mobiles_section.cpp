@@ -59,9 +59,7 @@ void read_texts(LoadContext& ctx, TMobile& mobile) {
     while (!long_descr.empty() && static_cast<unsigned char>(long_descr.back()) < 32) long_descr.pop_back();
   }
   mobile.long_descr = long_descr;
-  std::string look_descr = read_string(ctx, "Reading mobile LOOK descr");
-  if (!look_descr.empty()) look_descr[0] = ascii_upper(look_descr[0]);
-  mobile.look_descr = look_descr;
+  mobile.look_descr = with_first_letter(read_string(ctx, "Reading mobile LOOK descr"), ascii_upper);
 }
 
 void read_rom_flag_sets(LoadContext& ctx, TMobile& mobile, const RomRace& race) {
